@@ -1,0 +1,458 @@
+#include "window/main_window.h"
+
+#include "calculation/number_text.h"
+#include "calculation/strength.h"
+#include "window/spell_pictures.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <array>
+
+using namespace arvandel;
+
+namespace {
+
+// The layout is measured in twips: 15 to a logical pixel.
+QRect twips(int left, int top, int width, int height) {
+    constexpr int perPixel = 15;
+    return {left / perPixel, top / perPixel, width / perPixel, height / perPixel};
+}
+
+template <typename Widget, typename... Args>
+Widget *place(QWidget *parent, const char *name, const QRect &geometry, Args &&...args) {
+    auto *widget = new Widget(std::forward<Args>(args)..., parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLabel *caption(QWidget *parent, const char *name, const QString &text, const QRect &geometry) {
+    return place<QLabel>(parent, name, geometry, text);
+}
+
+// An editable drop-down list whose selection changes only when an item is really chosen.
+QComboBox *makeList(QWidget *parent, const char *name, const QRect &geometry) {
+    auto *list = place<QComboBox>(parent, name, geometry);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setCompleter(nullptr);
+    // By default an editable list selects the item matching the typed text on Enter or when
+    // it loses focus; typing must never change the spell or skill in use.
+    QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
+    QObject::disconnect(list->lineEdit(), &QLineEdit::returnPressed, list, nullptr);
+    return list;
+}
+
+QLabel *makePictureBox(QWidget *parent, const char *name, const QRect &geometry,
+                       const QString &accessibleName) {
+    auto *box = place<QLabel>(parent, name, geometry);
+    box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    box->setFocusPolicy(Qt::TabFocus);
+    box->setAccessibleName(accessibleName);
+    // A picture box takes focus by Tab; show where the focus is.
+    box->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted palette(text); }"));
+    return box;
+}
+
+QPushButton *makeComputeButton(QWidget *parent, const char *name, const QRect &geometry,
+                               const QString &accessibleName) {
+    auto *button = place<QPushButton>(parent, name, geometry, QStringLiteral(">>"));
+    button->setAccessibleName(accessibleName);
+    return button;
+}
+
+// The dialog font travels with the program so that every caption fits its fixed box on any
+// desktop. Returns its family.
+QString dialogFontFamily() {
+    static const QString family = [] {
+        QString name;
+        for (const char *file :
+             {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
+            const int id = QFontDatabase::addApplicationFont(QLatin1String(file));
+            if (id >= 0 && name.isEmpty())
+                name = QFontDatabase::applicationFontFamilies(id).value(0);
+        }
+        return name;
+    }();
+    return family;
+}
+
+QFont dialogFont() {
+    QFont font(dialogFontFamily());
+    font.setPixelSize(11);
+    return font;
+}
+
+QFont helpButtonFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), dialogFontFamily()});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(13.5);
+    font.setBold(true);
+    return font;
+}
+
+// All text sits on a light parchment, so the window keeps light colours under a dark desktop
+// theme too.
+QPalette parchmentPalette() {
+    const QColor ink(0x2b, 0x21, 0x16);
+    const QColor paper(0xf4, 0xec, 0xd8);
+    QPalette palette(QColor(0xe6, 0xd8, 0xb8), paper);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, ink);
+        palette.setColor(group, QPalette::Text, ink);
+        palette.setColor(group, QPalette::ButtonText, ink);
+        palette.setColor(group, QPalette::Base, QColor(0xff, 0xfc, 0xf4));
+        palette.setColor(group, QPalette::AlternateBase, paper);
+        palette.setColor(group, QPalette::Highlight, QColor(0x8a, 0x5a, 0x1c));
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+        palette.setColor(group, QPalette::ToolTipBase, QColor(0xff, 0xf8, 0xe1));
+        palette.setColor(group, QPalette::ToolTipText, ink);
+        palette.setColor(group, QPalette::PlaceholderText, QColor(0x8c, 0x80, 0x6c));
+        palette.setColor(group, QPalette::Link, QColor(0x6b, 0x3a, 0x0b));
+    }
+    return palette;
+}
+
+QIcon arvandelIcon() {
+    QIcon icon(QStringLiteral(":/icon.png"));
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/arvandel-%1.png").arg(size));
+    return icon;
+}
+
+QString selectedItemText(const QComboBox *list) {
+    return list->itemText(list->currentIndex());
+}
+
+} // namespace
+
+Form1::Form1(const QLocale &locale, QWidget *parent) : QWidget(parent), locale(locale) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Arvandel"));
+    setWindowIcon(arvandelIcon());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(twips(0, 0, 8880, 5805).size());
+    setFont(dialogFont());
+    // The background picture is the window brush: the group boxes paint it too, aligned with
+    // the window, so that they cover the strip's edge as solid parts of the window.
+    QPalette palette = parchmentPalette();
+    palette.setBrush(QPalette::Window, QPixmap(QStringLiteral(":/background.png")));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    createControls();
+    arrangeFocusOrder();
+    Form_Load();
+    cboDamageS->setFocus();
+}
+
+void Form1::createControls() {
+    // Created back to front: the strip lies under the group boxes.
+    Image1 = place<QLabel>(this, "Image1", twips(0, 0, 1185, 8250));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/strip.png")));
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Frame2 = place<QGroupBox>(this, "Frame2", twips(1080, 0, 6855, 1935), tr("Heroe Stats"));
+    Label3 = caption(Frame2, "Label3", tr("Level:"), twips(120, 360, 615, 255));
+    txtLev = place<QLineEdit>(Frame2, "txtLev", twips(960, 360, 495, 285), QStringLiteral("1"));
+    Label4 = caption(Frame2, "Label4", tr("Associated Magic Skill"), twips(1800, 360, 1695, 255));
+    cboMSkill = makeList(Frame2, "cboMSkill", twips(3600, 360, 615, 315));
+    Label5 = caption(Frame2, "Label5", tr("Sorcery Skill"), twips(4680, 360, 1095, 255));
+    cboSSkill = makeList(Frame2, "cboSSkill", twips(5880, 360, 615, 315));
+    Label6 = caption(Frame2, "Label6", tr("Artefact Bonus:"), twips(120, 840, 1335, 255));
+    txtArtefact =
+        place<QLineEdit>(Frame2, "txtArtefact", twips(1800, 840, 615, 285), QStringLiteral("0"));
+    Label7 = caption(Frame2, "Label7", QStringLiteral("%"), twips(2520, 840, 255, 255));
+    Label8 = caption(Frame2, "Label8", tr("Heroe Class  Bonus:"), twips(3600, 840, 1575, 255));
+    txtHeroeClass =
+        place<QLineEdit>(Frame2, "txtHeroeClass", twips(5520, 840, 615, 285), QStringLiteral("0"));
+    Label9 = caption(Frame2, "Label9", QStringLiteral("%"), twips(6240, 840, 255, 255));
+    Label10 = caption(Frame2, "Label10", tr("Grail Bonus:"), twips(120, 1440, 1335, 255));
+    txtGrail =
+        place<QLineEdit>(Frame2, "txtGrail", twips(1800, 1440, 615, 285), QStringLiteral("0"));
+    Label11 = caption(Frame2, "Label11", QStringLiteral("%"), twips(2520, 1440, 255, 255));
+
+    Frame1 = place<QGroupBox>(this, "Frame1", twips(1080, 1920, 6855, 1335), tr("Damage Spells"));
+    picDD = makePictureBox(Frame1, "picDD", twips(120, 480, 495, 495), tr("Damage spell picture"));
+    Label1 = caption(Frame1, "Label1", tr("Select Spell"), twips(840, 360, 1575, 255));
+    cboDamageS = makeList(Frame1, "cboDamageS", twips(840, 720, 1575, 315));
+    Label2 = caption(Frame1, "Label2", tr("Base Power:"), twips(2640, 360, 975, 255));
+    lblDPow = caption(Frame1, "lblDPow", QString(), twips(2640, 720, 975, 255));
+    Command1 =
+        makeComputeButton(Frame1, "Command1", twips(4080, 480, 855, 255), tr("Compute damage"));
+    Label12 = caption(Frame1, "Label12", tr("Direct Damage:"), twips(5280, 360, 1335, 255));
+    txtDamageResult = place<QLineEdit>(Frame1, "txtDamageResult", twips(5280, 720, 1335, 285));
+
+    Frame3 = place<QGroupBox>(this, "Frame3", twips(1080, 3240, 6855, 1335), tr("Other Spells"));
+    picSpell = makePictureBox(Frame3, "picSpell", twips(120, 360, 495, 495), tr("Spell picture"));
+    Label16 = caption(Frame3, "Label16", tr("Select Spell"), twips(840, 240, 1575, 255));
+    cboSpell = makeList(Frame3, "cboSpell", twips(840, 600, 1575, 315));
+    Label15 = caption(Frame3, "Label15", tr("Base Power:"), twips(2640, 240, 975, 255));
+    lblBase = caption(Frame3, "lblBase", QString(), twips(2640, 600, 975, 255));
+    cmdComputeSpellPower = makeComputeButton(Frame3, "cmdComputeSpellPower",
+                                             twips(4080, 360, 855, 255), tr("Compute spell power"));
+    Label13 = caption(Frame3, "Label13", tr("Direct Damage"), twips(5280, 240, 1335, 255));
+    txtSpellResult = place<QLineEdit>(Frame3, "txtSpellResult", twips(5280, 600, 1335, 285));
+
+    Frame4 = place<QGroupBox>(this, "Frame4", twips(1080, 4560, 6855, 1335),
+                              tr("Summoning and Raise Spells"));
+    for (QGroupBox *frame : {Frame1, Frame2, Frame3, Frame4})
+        frame->setAutoFillBackground(true);
+    picSum =
+        makePictureBox(Frame4, "picSum", twips(120, 480, 495, 495), tr("Summoning spell picture"));
+    Label14 = caption(Frame4, "Label14", tr("Select Spell"), twips(840, 360, 1575, 255));
+    cboSummon = makeList(Frame4, "cboSummon", twips(840, 720, 1575, 315));
+    Label17 = caption(Frame4, "Label17", tr("Base Power:"), twips(2640, 360, 975, 255));
+    lblSummon = caption(Frame4, "lblSummon", QString(), twips(2640, 720, 975, 255));
+    cmdComputeSummon = makeComputeButton(Frame4, "cmdComputeSummon", twips(4080, 480, 855, 255),
+                                         tr("Compute creatures"));
+    Label19 = caption(Frame4, "Label19", tr("Creatures:"), twips(5280, 360, 1335, 255));
+    txtSummonResult = place<QLineEdit>(Frame4, "txtSummonResult", twips(5280, 720, 1335, 285));
+
+    Command2 = place<QPushButton>(this, "Command2", twips(8520, 0, 375, 375), QStringLiteral("?"));
+    Command2->setFont(helpButtonFont());
+    Command2->setAccessibleName(tr("About Arvandel"));
+
+    for (QComboBox *list : {cboDamageS, cboSpell, cboSummon})
+        list->setEditText(QStringLiteral("Combo1"));
+
+    // A caption names its field for screen readers.
+    const std::array<std::pair<QLabel *, QWidget *>, 12> buddies{{
+        {Label3, txtLev},
+        {Label4, cboMSkill},
+        {Label5, cboSSkill},
+        {Label6, txtArtefact},
+        {Label8, txtHeroeClass},
+        {Label10, txtGrail},
+        {Label1, cboDamageS},
+        {Label12, txtDamageResult},
+        {Label16, cboSpell},
+        {Label13, txtSpellResult},
+        {Label14, cboSummon},
+        {Label19, txtSummonResult},
+    }};
+    for (const auto &[label, field] : buddies)
+        label->setBuddy(field);
+
+    connect(cboDamageS, &QComboBox::currentIndexChanged, this, &Form1::cboDamageS_Click);
+    connect(cboSpell, &QComboBox::currentIndexChanged, this, &Form1::cboSpell_Click);
+    connect(cboSummon, &QComboBox::currentIndexChanged, this, &Form1::cboSummon_Click);
+    connect(cboMSkill, &QComboBox::currentIndexChanged, this, &Form1::cboMSkill_Click);
+    connect(cboSSkill, &QComboBox::currentIndexChanged, this, &Form1::cboSSkill_Click);
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(cmdComputeSpellPower, &QPushButton::clicked, this, &Form1::cmdComputeSpellPower_Click);
+    connect(cmdComputeSummon, &QPushButton::clicked, this, &Form1::cmdComputeSummon_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(txtLev, &QLineEdit::textChanged, this, &Form1::txtLev_Change);
+    connect(txtArtefact, &QLineEdit::textChanged, this, &Form1::txtArtefact_Change);
+    connect(txtHeroeClass, &QLineEdit::textChanged, this, &Form1::txtHeroeClass_Change);
+    connect(txtGrail, &QLineEdit::textChanged, this, &Form1::txtGrail_Change);
+}
+
+void Form1::arrangeFocusOrder() {
+    const std::array<QWidget *, 19> order{
+        cboDamageS,     txtLev,   cboMSkill,       cboSSkill,       txtArtefact,
+        txtHeroeClass,  txtGrail, txtDamageResult, Command1,        cmdComputeSpellPower,
+        txtSpellResult, cboSpell, cboSummon,       txtSummonResult, cmdComputeSummon,
+        picDD,          picSpell, picSum,          Command2};
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// ---- Start-up and spell selection ----
+
+void Form1::Form_Load() {
+    FillDamageSpells();
+    hero.IsHolyWord = false;
+
+    QStringList damage;
+    QStringList other;
+    QStringList summon;
+    for (qsizetype i = 1; i <= Spells.count(); ++i) {
+        CurrentSpell = &Spells.item(i);
+        if (CurrentSpell->SpellType == SpellCategory::DirectDamage)
+            damage << CurrentSpell->Spellname;
+        else if (CurrentSpell->SpellType == SpellCategory::Other)
+            other << CurrentSpell->Spellname;
+        else
+            summon << CurrentSpell->Spellname;
+    }
+    const QStringList skillLevels{"0", "1", "2", "3", "4", "5"};
+
+    // Each list starts with no selection, so that selecting the first item runs its handler.
+    const auto fill = [](QComboBox *list, const QStringList &items) {
+        const QSignalBlocker quiet(list);
+        list->addItems(items);
+        list->setCurrentIndex(-1);
+    };
+    fill(cboDamageS, damage);
+    fill(cboSpell, other);
+    fill(cboSummon, summon);
+    cboDamageS->setCurrentIndex(0);
+    cboSpell->setCurrentIndex(0);
+    cboSummon->setCurrentIndex(0);
+
+    fill(cboMSkill, skillLevels);
+    cboMSkill->setCurrentIndex(0);
+    fill(cboSSkill, skillLevels);
+    cboSSkill->setCurrentIndex(0);
+
+    hero.MagicSkillBonus = 0;
+    hero.SorceryBonus = 0;
+    hero.ArtefactBonus = 0;
+    hero.HeroClassBonus = 0;
+    hero.GrailBonus = 0;
+    hero.Level = 1;
+
+    Command1_Click();
+    cmdComputeSpellPower_Click();
+    cmdComputeSummon_Click();
+}
+
+void Form1::FillDamageSpells() {
+    for (const SpellRow &row : spellTable()) {
+        auto spell = std::make_unique<Spell>();
+        CurrentSpell = spell.get();
+        CurrentSpell->Spellname = QLatin1String(row.Spellname);
+        CurrentSpell->BasePower = row.BasePower;
+        CurrentSpell->SpellType = row.SpellType;
+        Spells.add(std::move(spell));
+        CurrentSpell = nullptr;
+    }
+}
+
+// Finds the catalogue entry of the list's selected item (never its edit text).
+Spell *Form1::scanForSelected(const QComboBox *list) {
+    CurrentSpell = Spells.findByName(selectedItemText(list));
+    return CurrentSpell;
+}
+
+void Form1::showPicture(QLabel *pictureBox, const Spell &spell) {
+    const qreal ratio = pictureBox->devicePixelRatioF();
+    QPixmap picture =
+        spellPicture(spell.Spellname)
+            .scaled(pictureBox->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(ratio);
+    pictureBox->setPixmap(picture);
+    pictureBox->setAccessibleDescription(spell.Spellname);
+}
+
+void Form1::cboDamageS_Click() {
+    hero.IsHolyWord = false;
+    const Spell *spell = scanForSelected(cboDamageS);
+    if (spell == nullptr)
+        return;
+    lblDPow->setText(FormatNumber(spell->BasePower, locale));
+    hero.IsHolyWord = spell->Spellname == QLatin1String("Holy Word");
+    Command1_Click();
+    showPicture(picDD, *spell);
+}
+
+void Form1::cboSpell_Click() {
+    const Spell *spell = scanForSelected(cboSpell);
+    if (spell == nullptr)
+        return;
+    lblBase->setText(FormatNumber(spell->BasePower, locale));
+    const bool countsLives = spell->Spellname == QLatin1String("Guardian Angel") ||
+                             spell->Spellname == QLatin1String("Hand of Death");
+    Label13->setText(countsLives ? tr("Nr. of Lives:") : tr("Hitpoints:"));
+    showPicture(picSpell, *spell);
+    cmdComputeSpellPower_Click();
+}
+
+void Form1::cboSummon_Click() {
+    const Spell *spell = scanForSelected(cboSummon);
+    if (spell == nullptr)
+        return;
+    lblSummon->setText(FormatNumber(spell->BasePower, locale));
+    cmdComputeSummon_Click();
+    showPicture(picSum, *spell);
+}
+
+// ---- The three computations: base power from its label, result into its box ----
+
+void Form1::Command1_Click() {
+    const double base = ParseNumber(lblDPow->text(), locale).value_or(0);
+    txtDamageResult->setText(FormatNumber(DirectDamage(base, hero), locale));
+}
+
+void Form1::cmdComputeSpellPower_Click() {
+    const double base = ParseNumber(lblBase->text(), locale).value_or(0);
+    txtSpellResult->setText(FormatNumber(SpellPower(base, hero), locale));
+}
+
+void Form1::cmdComputeSummon_Click() {
+    const double base = ParseNumber(lblSummon->text(), locale).value_or(0);
+    txtSummonResult->setText(CreatureCountText(base, hero, locale));
+}
+
+// ---- Hero modifiers: a rejected text keeps the old value and recomputes nothing ----
+
+void Form1::applySkill(const QComboBox *list, double &term) {
+    if (const std::optional<double> accepted = SkillBonus(selectedItemText(list), locale)) {
+        term = *accepted;
+        HeroStatChange();
+    }
+}
+
+void Form1::applyPercent(const QLineEdit *field, double &term) {
+    if (const std::optional<double> accepted = PercentBonus(field->text(), locale)) {
+        term = *accepted;
+        HeroStatChange();
+    }
+}
+
+void Form1::cboMSkill_Click() {
+    applySkill(cboMSkill, hero.MagicSkillBonus);
+}
+
+void Form1::cboSSkill_Click() {
+    applySkill(cboSSkill, hero.SorceryBonus);
+}
+
+void Form1::txtLev_Change() {
+    if (const std::optional<qint16> level = LevelRule(txtLev->text(), locale)) {
+        hero.Level = *level;
+        HeroStatChange();
+    }
+}
+
+void Form1::txtArtefact_Change() {
+    applyPercent(txtArtefact, hero.ArtefactBonus);
+}
+
+void Form1::txtHeroeClass_Change() {
+    applyPercent(txtHeroeClass, hero.HeroClassBonus);
+}
+
+void Form1::txtGrail_Change() {
+    applyPercent(txtGrail, hero.GrailBonus);
+}
+
+void Form1::HeroStatChange() {
+    Command1_Click();
+    cmdComputeSpellPower_Click();
+    cmdComputeSummon_Click();
+}
+
+// ---- Information ----
+
+void Form1::Command2_Click() {
+    const QString text = tr("Arvandel %1\n"
+                            "Shows how strong a hero's spells are: the damage they deal, the hit "
+                            "points or lives they give and the creatures they summon.\n"
+                            "Contact: arvandel@example.org\n"
+                            "Spell pictures made from game-icons.net glyphs (CC BY 3.0).")
+                             .arg(QStringLiteral(ARVANDEL_VERSION));
+    QMessageBox box(QMessageBox::Warning, tr("About Arvandel"), text, QMessageBox::Ok, this);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}

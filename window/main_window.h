@@ -1,0 +1,109 @@
+#pragma once
+
+#include "calculation/hero_modifiers.h"
+#include "catalogue/spell_catalogue.h"
+
+#include <QLocale>
+#include <QWidget>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The calculator's only window. Its layout is fixed; every control carries its name as its
+// objectName. The spell lists are filled and the first results shown by the time the
+// constructor returns.
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Numbers are shown and read with `locale`'s decimal separator.
+    explicit Form1(const QLocale &locale = QLocale(), QWidget *parent = nullptr);
+
+private:
+    void createControls();
+    void arrangeFocusOrder();
+
+    void Form_Load();
+    void FillDamageSpells();
+    arvandel::Spell *scanForSelected(const QComboBox *list);
+    void showPicture(QLabel *pictureBox, const arvandel::Spell &spell);
+
+    void cboDamageS_Click();
+    void cboSpell_Click();
+    void cboSummon_Click();
+
+    void Command1_Click();
+    void cmdComputeSpellPower_Click();
+    void cmdComputeSummon_Click();
+
+    void cboMSkill_Click();
+    void cboSSkill_Click();
+    void txtLev_Change();
+    void txtArtefact_Change();
+    void txtHeroeClass_Change();
+    void txtGrail_Change();
+    void applySkill(const QComboBox *list, double &term);
+    void applyPercent(const QLineEdit *field, double &term);
+    void HeroStatChange();
+
+    void Command2_Click();
+
+    QLocale locale;
+
+    arvandel::SpellCollection Spells;
+    arvandel::Spell *CurrentSpell = nullptr;
+    arvandel::HeroModifiers hero; // Level, the five bonus terms and IsHolyWord
+
+    QLabel *Image1 = nullptr;
+    QPushButton *Command2 = nullptr;
+
+    QGroupBox *Frame2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLineEdit *txtLev = nullptr;
+    QLabel *Label4 = nullptr;
+    QComboBox *cboMSkill = nullptr;
+    QLabel *Label5 = nullptr;
+    QComboBox *cboSSkill = nullptr;
+    QLabel *Label6 = nullptr;
+    QLineEdit *txtArtefact = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *Label8 = nullptr;
+    QLineEdit *txtHeroeClass = nullptr;
+    QLabel *Label9 = nullptr;
+    QLabel *Label10 = nullptr;
+    QLineEdit *txtGrail = nullptr;
+    QLabel *Label11 = nullptr;
+
+    QGroupBox *Frame1 = nullptr;
+    QLabel *picDD = nullptr;
+    QLabel *Label1 = nullptr;
+    QComboBox *cboDamageS = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *lblDPow = nullptr;
+    QPushButton *Command1 = nullptr;
+    QLabel *Label12 = nullptr;
+    QLineEdit *txtDamageResult = nullptr;
+
+    QGroupBox *Frame3 = nullptr;
+    QLabel *picSpell = nullptr;
+    QLabel *Label16 = nullptr;
+    QComboBox *cboSpell = nullptr;
+    QLabel *Label15 = nullptr;
+    QLabel *lblBase = nullptr;
+    QPushButton *cmdComputeSpellPower = nullptr;
+    QLabel *Label13 = nullptr;
+    QLineEdit *txtSpellResult = nullptr;
+
+    QGroupBox *Frame4 = nullptr;
+    QLabel *picSum = nullptr;
+    QLabel *Label14 = nullptr;
+    QComboBox *cboSummon = nullptr;
+    QLabel *Label17 = nullptr;
+    QLabel *lblSummon = nullptr;
+    QPushButton *cmdComputeSummon = nullptr;
+    QLabel *Label19 = nullptr;
+    QLineEdit *txtSummonResult = nullptr;
+};

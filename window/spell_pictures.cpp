@@ -1,0 +1,21 @@
+#include "window/spell_pictures.h"
+
+#include "catalogue/spell_catalogue.h"
+
+#include <algorithm>
+
+namespace arvandel {
+
+QString spellPicturePath(const QString &spellname) {
+    return QStringLiteral(":/spells/%1.png").arg(spellname.toLower().replace(u' ', u'-'));
+}
+
+QPixmap spellPicture(const QString &spellname) {
+    const auto table = spellTable();
+    const bool isSpell = std::any_of(table.begin(), table.end(), [&](const SpellRow &row) {
+        return spellname == QLatin1String(row.Spellname);
+    });
+    return isSpell ? QPixmap(spellPicturePath(spellname)) : QPixmap();
+}
+
+} // namespace arvandel
