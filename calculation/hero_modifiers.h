@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <QString>
 #include <QtGlobal>
-
 #include <optional>
 
 namespace arvandel {

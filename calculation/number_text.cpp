@@ -15,7 +15,9 @@ double roundToSignificantDigits(double value) {
     return std::strtod(digits, nullptr);
 }
 
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // Length of the run of ASCII digits starting at `from`.
 qsizetype digitRun(QStringView text, qsizetype from) {

@@ -4,7 +4,9 @@
 
 namespace arvandel {
 
-double LevelFactor(const HeroModifiers &hero) { return hero.Level / 10.0 + 1; }
+double LevelFactor(const HeroModifiers &hero) {
+    return hero.Level / 10.0 + 1;
+}
 
 double Multiplier(const HeroModifiers &hero) {
     return ((((hero.ArtefactBonus + 1) + hero.HeroClassBonus) + hero.GrailBonus) +

@@ -69,7 +69,9 @@ constexpr std::array<SpellRow, 56> table{{
 
 } // namespace
 
-std::span<const SpellRow> spellTable() { return table; }
+std::span<const SpellRow> spellTable() {
+    return table;
+}
 
 bool SpellCollection::add(std::unique_ptr<Spell> spell) {
     if (!spell || keys.contains(spell->Spellname))

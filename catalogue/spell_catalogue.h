@@ -3,7 +3,6 @@
 #include <QLatin1String>
 #include <QSet>
 #include <QString>
-
 #include <memory>
 #include <span>
 #include <vector>

@@ -2,7 +2,6 @@
 #include "catalogue/spell_catalogue.h"
 
 #include <QTest>
-
 #include <cmath>
 #include <limits>
 
@@ -12,7 +11,9 @@ namespace {
 const QLocale english(QLocale::English, QLocale::UnitedStates);
 const QLocale german(QLocale::German, QLocale::Germany);
 
-QLocale localeNamed(const QString &name) { return name == "de" ? german : english; }
+QLocale localeNamed(const QString &name) {
+    return name == "de" ? german : english;
+}
 } // namespace
 
 class TestNumberText : public QObject {
@@ -23,24 +24,34 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("german");
-        QTest::newRow("whole") << 22.0 << "22" << "22";
-        QTest::newRow("fraction") << 79.8 << "79.8" << "79,8";
-        QTest::newRow("below one") << 0.58 << "0.58" << "0,58";
-        QTest::newRow("one ulp above 102") << std::nextafter(102.0, 200.0) << "102" << "102";
-        QTest::newRow("sum noise") << 4.54 * 1.5 << "6.81" << "6,81";
+        QTest::newRow("whole") << 22.0 << "22"
+                               << "22";
+        QTest::newRow("fraction") << 79.8 << "79.8"
+                                  << "79,8";
+        QTest::newRow("below one") << 0.58 << "0.58"
+                                   << "0,58";
+        QTest::newRow("one ulp above 102") << std::nextafter(102.0, 200.0) << "102"
+                                           << "102";
+        QTest::newRow("sum noise") << 4.54 * 1.5 << "6.81"
+                                   << "6,81";
         QTest::newRow("fifteen digits kept") << 1234.56789012345 << "1234.56789012345"
                                              << "1234,56789012345";
         QTest::newRow("sixteenth digit rounds") << 0.1234567890123456 << "0.123456789012346"
                                                 << "0,123456789012346";
-        QTest::newRow("no grouping") << 5940.0 << "5940" << "5940";
-        QTest::newRow("negative") << -12.5 << "-12.5" << "-12,5";
-        QTest::newRow("negative zero") << -0.0 << "0" << "0";
+        QTest::newRow("no grouping") << 5940.0 << "5940"
+                                     << "5940";
+        QTest::newRow("negative") << -12.5 << "-12.5"
+                                  << "-12,5";
+        QTest::newRow("negative zero") << -0.0 << "0"
+                                       << "0";
         QTest::newRow("huge without exponent") << 1.5e20 << "150000000000000000000"
                                                << "150000000000000000000";
-        QTest::newRow("huge rounded to 15 digits")
-            << 1234567890123456789.0 << "1234567890123460000" << "1234567890123460000";
-        QTest::newRow("tiny without exponent") << 1.25e-7 << "0.000000125" << "0,000000125";
-        QTest::newRow("not finite") << std::numeric_limits<double>::quiet_NaN() << "" << "";
+        QTest::newRow("huge rounded to 15 digits") << 1234567890123456789.0 << "1234567890123460000"
+                                                   << "1234567890123460000";
+        QTest::newRow("tiny without exponent") << 1.25e-7 << "0.000000125"
+                                               << "0,000000125";
+        QTest::newRow("not finite") << std::numeric_limits<double>::quiet_NaN() << ""
+                                    << "";
     }
     void formatsFifteenSignificantDigitsPlainly() {
         QFETCH(double, value);

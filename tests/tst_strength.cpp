@@ -2,7 +2,6 @@
 #include "calculation/strength.h"
 
 #include <QTest>
-
 #include <cmath>
 
 using namespace arvandel;
@@ -49,8 +48,8 @@ private slots:
         QTest::newRow("holy word") << "damage" << 40.0 << holyWordLevel1 << "49";
         QTest::newRow("holy word level 3 sorcery") << "damage" << 40.0 << holyWordLevel3 << "79.8";
         QTest::newRow("fireball one ulp above 102") << "damage" << 40.0 << fireball << "102";
-        QTest::newRow("holy word bonus is multiplied") << "damage" << 40.0 << holyWordMaxed
-                                                       << "294";
+        QTest::newRow("holy word bonus is multiplied")
+            << "damage" << 40.0 << holyWordMaxed << "294";
         QTest::newRow("both skills at five") << "damage" << 20.0 << bothSkillsFive << "66";
         QTest::newRow("level 0 has factor 1") << "damage" << 20.0 << atLevel(0) << "20";
         QTest::newRow("bind wound") << "power" << 30.0 << atLevel(1) << "33";
@@ -132,16 +131,26 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("term"); // -1: rejected
-        QTest::newRow("zero") << "en" << "0" << 0.0;
-        QTest::newRow("ten") << "en" << "10" << 0.1;
-        QTest::newRow("fraction counts") << "en" << "12.5" << 0.125;
-        QTest::newRow("german fraction") << "de" << "12,5" << 0.125;
-        QTest::newRow("100.5 accepted") << "en" << "100.5" << 100.5 / 100;
-        QTest::newRow("101 rejected") << "en" << "101" << -1.0;
-        QTest::newRow("-1 rejected") << "en" << "-1" << -1.0;
-        QTest::newRow("empty rejected") << "en" << "" << -1.0;
-        QTest::newRow("letters rejected") << "en" << "ten" << -1.0;
-        QTest::newRow("english under german rejected") << "de" << "12.5" << -1.0;
+        QTest::newRow("zero") << "en"
+                              << "0" << 0.0;
+        QTest::newRow("ten") << "en"
+                             << "10" << 0.1;
+        QTest::newRow("fraction counts") << "en"
+                                         << "12.5" << 0.125;
+        QTest::newRow("german fraction") << "de"
+                                         << "12,5" << 0.125;
+        QTest::newRow("100.5 accepted") << "en"
+                                        << "100.5" << 100.5 / 100;
+        QTest::newRow("101 rejected") << "en"
+                                      << "101" << -1.0;
+        QTest::newRow("-1 rejected") << "en"
+                                     << "-1" << -1.0;
+        QTest::newRow("empty rejected") << "en"
+                                        << "" << -1.0;
+        QTest::newRow("letters rejected") << "en"
+                                          << "ten" << -1.0;
+        QTest::newRow("english under german rejected") << "de"
+                                                       << "12.5" << -1.0;
     }
     void percentBonusAcceptsZeroToBelow101() {
         QFETCH(QString, locale);
