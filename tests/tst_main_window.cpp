@@ -304,6 +304,28 @@ private slots:
         QCOMPARE(shownAfter, shownBefore);
     }
 
+    void resultTooltipsExplainTheCurrentFigures() {
+        const auto tip = [this](const char *box) {
+            return find<QLineEdit>(box)->toolTip().split(u'\n').value(1);
+        };
+        QCOMPARE(tip("txtDamageResult"), local("20 × 1.1 × 1 = 22"));
+        QCOMPARE(tip("txtSpellResult"), local("30 × 1.1 × 1 = 33"));
+        QCOMPARE(tip("txtSummonResult"), local("6.66 × 1.1 × 1 = 7.326 → 7"));
+
+        typeInto("txtLev", "5");
+        typeInto("txtArtefact", "10");
+        selectWithKeys("cboMSkill", "3");
+        selectWithKeys("cboDamageS", "Holy Word");
+        QCOMPARE(tip("txtDamageResult"), local("(40 × 1.5 + 5) × 1.7 = 110.5"));
+        QVERIFY(find<QLineEdit>("txtDamageResult")->toolTip().startsWith("(Base power"));
+        selectWithKeys("cboDamageS", "Fireball");
+        QCOMPARE(tip("txtDamageResult"), local("40 × 1.5 × 1.7 = 102"));
+        QCOMPARE(tip("txtSpellResult"), local("30 × 1.5 × 1.7 = 76.5"));
+        selectWithKeys("cboSummon", "Raise Ghosts");
+        QCOMPARE(tip("txtSummonResult"), local("4.54 × 1.5 × 1.7 = 11.577 → 11"));
+        QCOMPARE(text("txtSummonResult"), "11");
+    }
+
     void resultBoxesAreEditableAndLeadNowhere() {
         typeInto("txtDamageResult", "999");
         QCOMPARE(text("txtDamageResult"), "999");

@@ -1,5 +1,6 @@
 #include "window/main_window.h"
 
+#include "calculation/explanation.h"
 #include "calculation/number_text.h"
 #include "calculation/strength.h"
 #include "window/spell_pictures.h"
@@ -377,21 +378,25 @@ void Form1::cboSummon_Click() {
     showPicture(picSum, *spell);
 }
 
-// ---- The three computations: base power from its label, result into its box ----
+// ---- The three computations: base power from its label, result and how it came about into
+// its box ----
 
 void Form1::Command1_Click() {
     const double base = ParseNumber(lblDPow->text(), locale).value_or(0);
     txtDamageResult->setText(FormatNumber(DirectDamage(base, hero), locale));
+    txtDamageResult->setToolTip(DirectDamageExplanation(base, hero, locale));
 }
 
 void Form1::cmdComputeSpellPower_Click() {
     const double base = ParseNumber(lblBase->text(), locale).value_or(0);
     txtSpellResult->setText(FormatNumber(SpellPower(base, hero), locale));
+    txtSpellResult->setToolTip(SpellPowerExplanation(base, hero, locale));
 }
 
 void Form1::cmdComputeSummon_Click() {
     const double base = ParseNumber(lblSummon->text(), locale).value_or(0);
     txtSummonResult->setText(CreatureCountText(base, hero, locale));
+    txtSummonResult->setToolTip(CreatureCountExplanation(base, hero, locale));
 }
 
 // ---- Hero modifiers: a rejected text keeps the old value and recomputes nothing ----
