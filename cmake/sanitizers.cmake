@@ -1,0 +1,1 @@
+# Sanitizer build: filled in by the reliability work.
