@@ -1,5 +1,6 @@
 #include "calculation/number_text.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,9 +11,9 @@ namespace {
 
 // Rounds to 15 significant decimal digits, exactly as printf does it.
 double roundToSignificantDigits(double value) {
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%.14e", value);
-    return std::strtod(digits, nullptr);
+    std::array<char, 32> digits{};
+    std::snprintf(digits.data(), digits.size(), "%.14e", value);
+    return std::strtod(digits.data(), nullptr);
 }
 
 bool isAsciiDigit(QChar c) {

@@ -128,6 +128,17 @@ QIcon arvandelIcon() {
     return icon;
 }
 
+// Shows the spell's picture scaled into the box, sharp at any device pixel ratio.
+void showPicture(QLabel *pictureBox, const Spell &spell) {
+    const qreal ratio = pictureBox->devicePixelRatioF();
+    QPixmap picture =
+        spellPicture(spell.Spellname)
+            .scaled(pictureBox->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(ratio);
+    pictureBox->setPixmap(picture);
+    pictureBox->setAccessibleDescription(spell.Spellname);
+}
+
 QString selectedItemText(const QComboBox *list) {
     return list->itemText(list->currentIndex());
 }
@@ -334,16 +345,6 @@ void Form1::FillDamageSpells() {
 Spell *Form1::scanForSelected(const QComboBox *list) {
     CurrentSpell = Spells.findByName(selectedItemText(list));
     return CurrentSpell;
-}
-
-void Form1::showPicture(QLabel *pictureBox, const Spell &spell) {
-    const qreal ratio = pictureBox->devicePixelRatioF();
-    QPixmap picture =
-        spellPicture(spell.Spellname)
-            .scaled(pictureBox->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    picture.setDevicePixelRatio(ratio);
-    pictureBox->setPixmap(picture);
-    pictureBox->setAccessibleDescription(spell.Spellname);
 }
 
 void Form1::cboDamageS_Click() {

@@ -29,7 +29,6 @@ private:
     void Form_Load();
     void FillDamageSpells();
     arvandel::Spell *scanForSelected(const QComboBox *list);
-    void showPicture(QLabel *pictureBox, const arvandel::Spell &spell);
 
     void cboDamageS_Click();
     void cboSpell_Click();
