@@ -1,1 +1,105 @@
-# Install rules, desktop integration and the Debian package: filled in by the packaging work.
+# Install rules, desktop integration, the Debian package and the tests that check them.
+include(GNUInstallDirs)
+
+set(ARVANDEL_APP_ID org.example.Arvandel)
+set(ARVANDEL_ICON_SIZES 16 22 24 32 48 64 128 256)
+
+install(TARGETS arvandel
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    BUNDLE DESTINATION .)
+
+# Menu entry, icon and software-centre metadata exist only on freedesktop systems.
+if(UNIX AND NOT APPLE)
+    install(FILES ${CMAKE_CURRENT_LIST_DIR}/${ARVANDEL_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+    install(FILES ${CMAKE_CURRENT_LIST_DIR}/${ARVANDEL_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+    foreach(size IN LISTS ARVANDEL_ICON_SIZES)
+        install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/arvandel-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${ARVANDEL_APP_ID}.png)
+    endforeach()
+endif()
+
+# The pictures and the font are compiled into the program, so their credits and licences
+# travel with it.
+install(FILES
+        ${CMAKE_CURRENT_LIST_DIR}/copyright
+        ${PROJECT_SOURCE_DIR}/assets/CREDITS.md
+        ${PROJECT_SOURCE_DIR}/assets/fonts/LICENSE-Liberation-OFL-1.1.txt
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/arvandel)
+
+if(PROJECT_IS_TOP_LEVEL)
+    set(CPACK_PACKAGE_NAME arvandel)
+    set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+    set(CPACK_PACKAGE_VENDOR "The Arvandel developers")
+    set(CPACK_PACKAGE_CONTACT "The Arvandel developers <arvandel@example.org>")
+    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "spell strength calculator for a fantasy strategy game")
+    set(CPACK_PACKAGE_DESCRIPTION
+        "Pick a spell, enter the hero's level, two magic skills and three percentage bonuses, \
+and see at once how strong the spell is: the damage it deals, the hit points or lives it \
+gives, or the number of creatures it summons.")
+    set(CPACK_PACKAGE_HOMEPAGE_URL ${PROJECT_HOMEPAGE_URL})
+    set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+    set(CPACK_STRIP_FILES ON)
+    if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+        set(CPACK_GENERATOR DEB)
+        set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+    endif()
+
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
+    set(CPACK_DEBIAN_PACKAGE_SECTION games)
+    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
+    # dpkg-shlibdeps derives the Qt and C++ runtime dependencies from the binary itself.
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    include(CPack)
+
+    # This file is read before the top-level include(CTest), which BUILD_TESTING comes from.
+    include(CTest)
+endif()
+
+if(PROJECT_IS_TOP_LEVEL AND BUILD_TESTING)
+    set(arvandel_pkg_tests ${CMAKE_CURRENT_LIST_DIR}/tests)
+    set(arvandel_pkg_work ${PROJECT_BINARY_DIR}/packaging-test)
+    set(arvandel_pkg_share ${arvandel_pkg_work}/prefix/${CMAKE_INSTALL_DATAROOTDIR})
+
+    # A fresh install into the build tree, shared by the checks of the installed files.
+    add_test(NAME packaging_install
+        COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR}
+                -DPREFIX=${arvandel_pkg_work}/prefix -DCONFIG=$<CONFIG>
+                -P ${arvandel_pkg_tests}/install.cmake)
+    set_tests_properties(packaging_install PROPERTIES FIXTURES_SETUP arvandel_installed)
+    set(arvandel_pkg_test_names packaging_install)
+
+    if(UNIX AND NOT APPLE)
+        add_test(NAME packaging_installed_files
+            COMMAND ${CMAKE_COMMAND} -DPREFIX=${arvandel_pkg_work}/prefix
+                    -DBINDIR=${CMAKE_INSTALL_BINDIR} -DSHAREDIR=${CMAKE_INSTALL_DATAROOTDIR}
+                    -DAPP_ID=${ARVANDEL_APP_ID} "-DICON_SIZES=${ARVANDEL_ICON_SIZES}"
+                    -DVERSION=${PROJECT_VERSION} -P ${arvandel_pkg_tests}/installed-files.cmake)
+        add_test(NAME packaging_desktop_file_validate
+            COMMAND ${CMAKE_COMMAND} -P ${arvandel_pkg_tests}/run-if-installed.cmake
+                    desktop-file-validate
+                    ${arvandel_pkg_share}/applications/${ARVANDEL_APP_ID}.desktop)
+        add_test(NAME packaging_appstream_validate
+            COMMAND ${CMAKE_COMMAND} -P ${arvandel_pkg_tests}/run-if-installed.cmake
+                    appstreamcli validate --no-net
+                    ${arvandel_pkg_share}/metainfo/${ARVANDEL_APP_ID}.metainfo.xml)
+        set_tests_properties(packaging_installed_files packaging_desktop_file_validate
+            packaging_appstream_validate PROPERTIES FIXTURES_REQUIRED arvandel_installed)
+        list(APPEND arvandel_pkg_test_names packaging_installed_files
+            packaging_desktop_file_validate packaging_appstream_validate)
+    endif()
+
+    # The Windows version record, put through a MinGW resource compiler when there is one.
+    add_test(NAME packaging_windows_version
+        COMMAND ${CMAKE_COMMAND} -DRC=${PROJECT_BINARY_DIR}/arvandel.rc
+                -DWORK_DIR=${arvandel_pkg_work} -DVERSION=${PROJECT_VERSION}
+                -P ${arvandel_pkg_tests}/windows-version.cmake)
+    list(APPEND arvandel_pkg_test_names packaging_windows_version)
+
+    # A check whose tool is not installed says so and counts as skipped, not passed.
+    set_tests_properties(${arvandel_pkg_test_names} PROPERTIES
+        LABELS packaging SKIP_REGULAR_EXPRESSION "SKIPPED: ")
+endif()

@@ -6,6 +6,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Arvandel"));
     QApplication::setApplicationVersion(QStringLiteral(ARVANDEL_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Arvandel"));
 
     Form1 window;
     window.show();

@@ -1,0 +1,26 @@
+# Runs a checking tool with the arguments that follow the script's name, and fails when the
+# tool does. When the tool is not installed it prints SKIPPED, which CTest counts as a skip.
+#   cmake -P run-if-installed.cmake <tool> [<argument>...]
+set(command)
+set(past_script FALSE)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE 1 ${last})
+    if(past_script)
+        list(APPEND command "${CMAKE_ARGV${i}}")
+    elseif(CMAKE_ARGV${i} STREQUAL "-P")
+        math(EXPR script "${i} + 1")
+    elseif(DEFINED script AND i EQUAL script)
+        set(past_script TRUE)
+    endif()
+endforeach()
+list(POP_FRONT command tool)
+
+find_program(tool_path "${tool}" NO_CACHE)
+if(NOT tool_path)
+    message("SKIPPED: ${tool} is not installed")
+    return()
+endif()
+execute_process(COMMAND "${tool_path}" ${command} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${tool} failed (${result})")
+endif()
