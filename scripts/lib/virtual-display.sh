@@ -1,0 +1,38 @@
+# Shared by the scripts that show the window on a virtual X display; source it.
+
+# Starts Xvfb on a display that is free, exports DISPLAY and sets xvfb_pid.
+start_virtual_display() {
+    local number_file
+    number_file=$(mktemp)
+    # -displayfd picks a free display and writes its number once the server accepts clients.
+    Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp >"$number_file" 2>/dev/null &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [[ -s "$number_file" ]] && break
+        sleep 0.1
+    done
+    if [[ ! -s "$number_file" ]]; then
+        rm -f "$number_file"
+        echo "Xvfb did not start." >&2
+        return 1
+    fi
+    DISPLAY=:$(head -n 1 "$number_file")
+    export DISPLAY
+    rm -f "$number_file"
+}
+
+# Waits at most the given seconds for the program's window to be mapped and prints its id.
+wait_for_arvandel_window() {
+    local window
+    for _ in $(seq $(($1 * 10))); do
+        window=$(xwininfo -root -tree 2>/dev/null |
+            awk '/"Arvandel": \("arvandel"/ && !/has no name/ {print $1; exit}')
+        if [[ -n "$window" ]] && xwininfo -id "$window" | grep -q 'Map State: IsViewable'; then
+            echo "$window"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "The window did not appear within $1 s." >&2
+    return 1
+}
