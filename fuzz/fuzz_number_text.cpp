@@ -57,11 +57,15 @@ QByteArray escaped(const QString &text) {
     std::abort();
 }
 
-// The same 15-significant-digit rounding FormatNumber promises: printf's.
+// The same 15-significant-digit rounding FormatNumber promises: printf's. The few doubles
+// above the largest 15-digit value in range would round up past it, and keep that value.
 double roundedTo15Digits(double value) {
     std::array<char, 32> digits{};
     std::snprintf(digits.data(), digits.size(), "%.14e", value);
-    return std::strtod(digits.data(), nullptr);
+    const double rounded = std::strtod(digits.data(), nullptr);
+    if (std::isinf(rounded))
+        return std::copysign(1.79769313486231e308, value);
+    return rounded;
 }
 
 void checkText(const QString &text, const QLocale &locale) {
