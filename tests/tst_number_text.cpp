@@ -50,6 +50,12 @@ private slots:
                                                    << "1234567890123460000";
         QTest::newRow("tiny without exponent") << 1.25e-7 << "0.000000125"
                                                << "0,000000125";
+        // Rounding the largest doubles up to 15 digits would leave the double range.
+        const QString largest = QStringLiteral("179769313486231") + QString(294, u'0');
+        QTest::newRow("largest double stays finite")
+            << std::numeric_limits<double>::max() << largest << largest;
+        QTest::newRow("lowest double stays finite")
+            << std::numeric_limits<double>::lowest() << "-" + largest << "-" + largest;
         QTest::newRow("not finite") << std::numeric_limits<double>::quiet_NaN() << ""
                                     << "";
     }
