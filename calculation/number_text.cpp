@@ -13,7 +13,12 @@ namespace {
 double roundToSignificantDigits(double value) {
     std::array<char, 32> digits{};
     std::snprintf(digits.data(), digits.size(), "%.14e", value);
-    return std::strtod(digits.data(), nullptr);
+    const double rounded = std::strtod(digits.data(), nullptr);
+    // The few doubles above 1.797693134862315e308 would round up out of the double range;
+    // they keep the largest 15-digit value there is instead.
+    if (std::isinf(rounded))
+        return std::copysign(1.79769313486231e308, value);
+    return rounded;
 }
 
 bool isAsciiDigit(QChar c) {
