@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResource>
 #include <array>
 
 using namespace arvandel;
@@ -68,6 +69,17 @@ QPushButton *makeComputeButton(QWidget *parent, const char *name, const QRect &g
     return button;
 }
 
+// The font's bytes as compiled in. Registered by file name, the font database would copy the
+// whole file into memory, and the font engine would read it once more for every face it opens;
+// registered from data that points into the program image, it makes no copy at all.
+QByteArray compiledInFont(const char *path) {
+    const QResource resource{QString::fromLatin1(path)};
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                   static_cast<qsizetype>(resource.size()));
+}
+
 // The dialog font travels with the program so that every caption fits its fixed box on any
 // desktop. Returns its family.
 QString dialogFontFamily() {
@@ -75,7 +87,7 @@ QString dialogFontFamily() {
         QString name;
         for (const char *file :
              {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
-            const int id = QFontDatabase::addApplicationFont(QLatin1String(file));
+            const int id = QFontDatabase::addApplicationFontFromData(compiledInFont(file));
             if (id >= 0 && name.isEmpty())
                 name = QFontDatabase::applicationFontFamilies(id).value(0);
         }
