@@ -4,7 +4,8 @@
 // repeated runs.
 //
 //   arvandel_bench [--rounds N] [--processes N] [--only startup|processes|keystroke|selection]
-//   arvandel_bench --child form|plain|oneoff     (used by the harness itself)
+//   arvandel_bench --profile form|plain N        (builds one kind N times, for a profiler)
+//   arvandel_bench --child form|plain|steps     (used by the harness itself)
 
 #include "bench/plain_window.h"
 #include "window/main_window.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -159,50 +162,46 @@ QString childCensus(const QWidget &window) {
 
 // ---- Start-up within one process ----
 
-// Both windows are built in turn, the order swapped every round. The pixmap cache is emptied
-// before each build: a real start decodes its pictures, a second window in one process would
-// not. Round 0 pays the process-wide costs (font database, embedded fonts, first glyphs) and
-// is reported on its own.
+// Both windows are built in turn, the order rotated every round. Caches that live for the
+// whole process (font database, embedded fonts, glyphs, pictures decoded into the pixmap
+// cache) are paid by the first window only: round 0 pays them and is reported apart, and the
+// fresh-process figures below show them in full. A third build per round empties the pixmap
+// cache first, to show what decoding the pictures again adds to a window.
 void benchStartUp(int rounds) {
     std::vector<double> form;
     std::vector<double> plain;
+    std::vector<double> redecoded;
     std::vector<double> ratio;
-    qint64 firstForm = 0;
-    qint64 firstPlain = 0;
+    std::array<qint64, 3> first{};
     for (int round = 0; round <= rounds; ++round) {
-        qint64 formNs = 0;
-        qint64 plainNs = 0;
-        const auto measure = [](const WindowFactory &factory, qint64 &ns) {
-            QPixmapCache::clear();
-            dispose(buildUntilPainted(factory, ns));
-        };
-        if (round % 2 == 0) {
-            measure(makeForm, formNs);
-            measure(makePlain, plainNs);
-        } else {
-            measure(makePlain, plainNs);
-            measure(makeForm, formNs);
+        std::array<qint64, 3> ns{};
+        const std::array<WindowFactory, 3> factories{makeForm, makePlain, makeForm};
+        for (int k = 0; k < 3; ++k) {
+            const int which = (round + k) % 3;
+            if (which == 2)
+                QPixmapCache::clear();
+            dispose(buildUntilPainted(factories.at(which), ns.at(which)));
         }
         if (round == 0) {
-            firstForm = formNs;
-            firstPlain = plainNs;
+            first = ns;
             continue;
         }
-        form.push_back(static_cast<double>(formNs) / 1000.0);
-        plain.push_back(static_cast<double>(plainNs) / 1000.0);
-        ratio.push_back(static_cast<double>(formNs) / static_cast<double>(plainNs));
+        form.push_back(static_cast<double>(ns[0]) / 1000.0);
+        plain.push_back(static_cast<double>(ns[1]) / 1000.0);
+        redecoded.push_back(static_cast<double>(ns[2]) / 1000.0);
+        ratio.push_back(static_cast<double>(ns[0]) / static_cast<double>(ns[1]));
     }
     printRow("start-up Form1, per window", summarise(form), "us");
     printRow("start-up plain tree, per window", summarise(plain), "us");
     printRow("start-up ratio Form1/plain, per round", summarise(ratio), "x");
+    printRow("start-up Form1, pictures decoded again", summarise(redecoded), "us");
     const Summary f = summarise(form);
     const Summary p = summarise(plain);
     printNote(QStringLiteral("ratio of medians: %1 (target <= 1.15)")
                   .arg(f.median / p.median, 0, 'f', 3));
-    printNote(QStringLiteral("round 0 (Form1 built first, pays the one-off costs): Form1 %1 us, "
-                             "plain %2 us")
-                  .arg(static_cast<double>(firstForm) / 1000.0, 0, 'f', 0)
-                  .arg(static_cast<double>(firstPlain) / 1000.0, 0, 'f', 0));
+    printNote(QStringLiteral("round 0 (the process's first windows): Form1 %1 us, plain %2 us")
+                  .arg(static_cast<double>(first[0]) / 1000.0, 0, 'f', 0)
+                  .arg(static_cast<double>(first[1]) / 1000.0, 0, 'f', 0));
 }
 
 // ---- Fresh processes: first window and resident memory ----
@@ -260,48 +259,73 @@ void benchFreshProcesses(int processes) {
         QStringLiteral("difference of medians: %1 MiB (target <= 3)").arg(difference, 0, 'f', 2));
 }
 
-// What a process pays once, whatever window it builds first: the system font database, the
-// two embedded fonts, and decoding the background picture.
-void benchOneOff(int processes) {
-    std::vector<double> fonts;
-    std::vector<double> embedded;
-    std::vector<double> background;
+// The large pieces a start-up pays, each timed alone in a fresh process with the resident
+// memory it adds: the system font database, the two embedded fonts, decoding the background
+// picture and the window icon's nine pictures. The window does the same steps itself.
+const std::array<const char *, 4> startUpSteps{"system font database", "2 embedded fonts",
+                                               "background picture", "window icon, 9 files"};
+
+void runStartUpSteps() {
+    QStringList families;
+    QPixmap background;
+    QIcon icon;
+    for (std::size_t step = 0; step < startUpSteps.size(); ++step) {
+        const double before = residentKiB();
+        QElapsedTimer timer;
+        timer.start();
+        switch (step) {
+        case 0:
+            families = QFontDatabase::families();
+            break;
+        case 1:
+            for (const char *file :
+                 {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"})
+                QFontDatabase::addApplicationFont(QLatin1String(file));
+            break;
+        case 2:
+            background = QPixmap(QStringLiteral(":/background.png"));
+            break;
+        default:
+            icon = QIcon(QStringLiteral(":/icon.png"));
+            for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+                icon.addFile(QStringLiteral(":/icons/arvandel-%1.png").arg(size));
+            break;
+        }
+        std::printf("%lld %.0f\n", static_cast<long long>(timer.nsecsElapsed()),
+                    residentKiB() - before);
+    }
+}
+
+void benchStartUpSteps(int processes) {
+    std::array<std::vector<double>, startUpSteps.size()> times;
+    std::array<std::vector<double>, startUpSteps.size()> memory;
     for (int i = 0; i < processes; ++i) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--child"), QStringLiteral("oneoff")});
+                    {QStringLiteral("--child"), QStringLiteral("steps")});
         if (!child.waitForFinished(60000) || child.exitCode() != 0)
             return;
-        const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
-        if (fields.size() != 3)
+        const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
+        if (lines.size() != static_cast<qsizetype>(startUpSteps.size()))
             return;
-        fonts.push_back(fields[0].toDouble() / 1000.0);
-        embedded.push_back(fields[1].toDouble() / 1000.0);
-        background.push_back(fields[2].toDouble() / 1000.0);
+        for (std::size_t step = 0; step < startUpSteps.size(); ++step) {
+            const QList<QByteArray> fields = lines.at(static_cast<qsizetype>(step)).split(' ');
+            times.at(step).push_back(fields.value(0).toDouble() / 1000.0);
+            memory.at(step).push_back(fields.value(1).toDouble() / 1024.0);
+        }
     }
-    printRow("one-off: system font database", summarise(fonts), "us");
-    printRow("one-off: registering the 2 embedded fonts", summarise(embedded), "us");
-    printRow("per start: decoding the background picture", summarise(background), "us");
+    for (std::size_t step = 0; step < startUpSteps.size(); ++step) {
+        const QByteArray name = QByteArray("start-up step: ") + startUpSteps.at(step);
+        printRow(name.constData(), summarise(times.at(step)), "us");
+        printRow((name + ", VmRSS").constData(), summarise(memory.at(step)), "MiB");
+    }
 }
 
 int childMain(const QString &kind) {
-    if (kind == QLatin1String("oneoff")) {
-        QElapsedTimer timer;
-        timer.start();
-        const QStringList families = QFontDatabase::families();
-        const qint64 fontsNs = timer.nsecsElapsed();
-        timer.restart();
-        for (const char *file :
-             {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"})
-            QFontDatabase::addApplicationFont(QLatin1String(file));
-        const qint64 embeddedNs = timer.nsecsElapsed();
-        timer.restart();
-        const QPixmap background(QStringLiteral(":/background.png"));
-        const qint64 backgroundNs = timer.nsecsElapsed();
-        std::printf("%lld %lld %lld\n", static_cast<long long>(fontsNs),
-                    static_cast<long long>(embeddedNs), static_cast<long long>(backgroundNs));
-        return families.isEmpty() || background.isNull() ? 1 : 0;
+    if (kind == QLatin1String("steps")) {
+        runStartUpSteps();
+        return 0;
     }
     const WindowFactory factory = kind == QLatin1String("form") ? makeForm : makePlain;
     qint64 ns = 0;
@@ -408,6 +432,15 @@ int main(int argc, char *argv[]) {
     if (args.size() == 3 && args.at(1) == QLatin1String("--child"))
         return childMain(args.at(2));
 
+    if (args.size() == 4 && args.at(1) == QLatin1String("--profile")) {
+        const WindowFactory factory = args.at(2) == QLatin1String("form") ? makeForm : makePlain;
+        for (int i = args.at(3).toInt(); i > 0; --i) {
+            qint64 unused = 0;
+            dispose(buildUntilPainted(factory, unused));
+        }
+        return 0;
+    }
+
     const int rounds = intOption(args, QStringLiteral("--rounds"), 50);
     const int processes = intOption(args, QStringLiteral("--processes"), 15);
 
@@ -431,7 +464,7 @@ int main(int argc, char *argv[]) {
         benchStartUp(rounds);
     if (wanted("processes")) {
         benchFreshProcesses(processes);
-        benchOneOff(std::max(3, processes / 3));
+        benchStartUpSteps(std::max(3, processes / 3));
     }
     if (wanted("keystroke"))
         benchKeystroke(31);
