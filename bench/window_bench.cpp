@@ -23,6 +23,7 @@
 #include <QPixmapCache>
 #include <QProcess>
 #include <QPushButton>
+#include <QResource>
 #include <QTest>
 #include <algorithm>
 #include <array>
@@ -278,9 +279,14 @@ void runStartUpSteps() {
             families = QFontDatabase::families();
             break;
         case 1:
+            // Registered from the compiled-in bytes, as the window does.
             for (const char *file :
-                 {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"})
-                QFontDatabase::addApplicationFont(QLatin1String(file));
+                 {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
+                const QResource font{QString::fromLatin1(file)};
+                QFontDatabase::addApplicationFontFromData(
+                    QByteArray::fromRawData(reinterpret_cast<const char *>(font.data()),
+                                            static_cast<qsizetype>(font.size())));
+            }
             break;
         case 2:
             background = QPixmap(QStringLiteral(":/background.png"));
