@@ -133,9 +133,12 @@ QPalette parchmentPalette() {
     return palette;
 }
 
+// The window icon, for title bars and task switchers. The larger sizes serve only the
+// desktop's menus, which take them from the icon theme; decoding them here would cost more
+// than half of the window's start-up.
 QIcon arvandelIcon() {
     QIcon icon(QStringLiteral(":/icon.png"));
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 22, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/arvandel-%1.png").arg(size));
     return icon;
 }
