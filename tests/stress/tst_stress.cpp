@@ -234,13 +234,20 @@ private:
     // recomputes its group; typing into a result box changes only that box.
     void updateRecord(const Event &event) {
         bool allComputed = false;
+        // Typing over a field's text with the same text is an edit too, and the program may
+        // read the unchanged text again; that changes no value but recomputes all results.
+        bool mayHaveComputedAll = false;
         const std::array<double *, 4> terms{nullptr, &hero.ArtefactBonus, &hero.HeroClassBonus,
                                             &hero.GrailBonus};
         for (std::size_t i = 0; i < modifierFields.size(); ++i) {
             ModifierField &modifier = modifierFields[i];
             const QString text = modifier.field->text();
-            if (text == modifier.lastText)
+            if (text == modifier.lastText) {
+                if (event.editedWidget == modifier.field)
+                    mayHaveComputedAll =
+                        i == 0 ? LevelRule(text).has_value() : PercentBonus(text).has_value();
                 continue;
+            }
             modifier.lastText = text;
             bool accepted = false;
             if (i == 0) {
@@ -282,7 +289,8 @@ private:
                 computed = true;
                 ++coverage.computations;
             }
-            if (computed) {
+            if (computed || (mayHaveComputedAll && group.userResult &&
+                             group.result->text() == expectedResult(group))) {
                 group.userResult.reset();
             } else if (event.editedWidget == group.result) {
                 const QString typed = group.result->text();
@@ -294,7 +302,7 @@ private:
         }
     }
 
-    QString expectedResult(const SpellGroup &group) const {
+    [[nodiscard]] QString expectedResult(const SpellGroup &group) const {
         HeroModifiers hero = this->hero;
         hero.IsHolyWord = groups[0].spell != nullptr &&
                           QLatin1String(groups[0].spell->Spellname) == QLatin1String("Holy Word");
@@ -310,7 +318,7 @@ private:
 
     // A number the window writes: an optional minus, digits, and a fraction after the
     // locale's separator; no exponent, no grouping, nothing else.
-    bool isPlainNumber(const QString &text) const {
+    static bool isPlainNumber(const QString &text) {
         static const QRegularExpression shape(
             QStringLiteral("^%1?[0-9]+(%2[0-9]+)?$")
                 .arg(QRegularExpression::escape(QLocale().negativeSign()),
@@ -325,7 +333,7 @@ private:
     }
 
     // Empty when the window agrees with the record, else what differs.
-    QString mismatch(const Event &event) const {
+    [[nodiscard]] QString mismatch(const Event &event) const {
         if (QWidget *modal = QApplication::activeModalWidget())
             return QStringLiteral("a modal window opened: %1").arg(controlName(modal));
         for (qsizetype i = 0; i < lists.size(); ++i) {
@@ -405,7 +413,7 @@ private:
 
     // ---- Sending events ----
 
-    QWidget *focused() const {
+    [[nodiscard]] QWidget *focused() const {
         if (QWidget *popup = QApplication::activePopupWidget())
             return popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
         QWidget *focus = QApplication::focusWidget();
@@ -470,7 +478,7 @@ private:
                 target};
     }
 
-    Event clickButton(QPushButton *button) {
+    static Event clickButton(QPushButton *button) {
         QTest::mouseClick(button, Qt::LeftButton);
         return {QStringLiteral("click %1").arg(button->objectName())};
     }
@@ -491,7 +499,7 @@ private:
                     .arg(at.x())};
     }
 
-    Event openPopupWithMouse(QComboBox *list) {
+    static Event openPopupWithMouse(QComboBox *list) {
         QStyleOptionComboBox option;
         option.initFrom(list);
         option.editable = true;
@@ -502,7 +510,7 @@ private:
         return {QStringLiteral("click the arrow of %1").arg(list->objectName())};
     }
 
-    QComboBox *listWithOpenPopup() const {
+    [[nodiscard]] QComboBox *listWithOpenPopup() const {
         for (QComboBox *list : lists) {
             if (list->view()->isVisible())
                 return list;
@@ -560,7 +568,7 @@ private:
             QStringLiteral("\uff15"), QStringLiteral("\u2009"), QStringLiteral("\U0001F525"),
             QStringLiteral("\t"),     QStringLiteral("'")};
         if (chance(65))
-            return QString(QChar(u'0' + rng.bounded(10)));
+            return {QChar(u'0' + rng.bounded(10))};
         return pick(unusual);
     }
 
@@ -610,7 +618,7 @@ private:
             return text;
         }
         case 4:
-            return QString(2000 + rng.bounded(3000), u'9');
+            return {2000 + rng.bounded(3000), u'9'};
         case 5:
             return pick(QStringList{
                 QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("-inf"),
@@ -708,8 +716,7 @@ private:
             step(chance(50) ? pressKey(Qt::Key_Tab, {}, "Tab", false)
                             : pressKey(Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab", false));
         } else if (choice < 87) {
-            step(
-                clickButton(pick(QList<SpellGroup *>{&groups[0], &groups[1], &groups[2]})->button));
+            step(clickButton(groups[rng.bounded(static_cast<int>(groups.size()))].button));
         } else if (choice < 89) {
             step(pressKey(Qt::Key_Space, {}, "Space", false));
         } else if (choice < 97) {
@@ -749,9 +756,14 @@ private:
         qWarning().noquote() << "The last events:";
         for (const QString &line : recentEvents)
             qWarning().noquote() << "  " + line;
+        QStringList fields;
+        for (std::size_t i = 0; i < modifierFields.size(); ++i)
+            fields << QStringLiteral("%1 %2").arg(QLatin1String(modifierFieldNames[i]),
+                                                  readable(modifierFields[i].field->text()));
+        qWarning().noquote() << "Now showing:" << fields.join(QStringLiteral(", "));
     }
 
-private slots:
+private slots: // NOLINT(readability-redundant-access-specifiers): moc needs both
     void initTestCase() {
         // The offscreen platform cannot raise a popup or grab the keyboard for it, and says
         // so every time a list opens; the popups work all the same.
