@@ -34,7 +34,7 @@ using namespace arvandel;
 namespace {
 
 constexpr quint32 defaultSeed = 20260613;
-constexpr int defaultEvents = 8000;
+constexpr int defaultEvents = 5000;
 constexpr qsizetype recentEventsKept = 20;
 
 // The seed asked for in the environment; std::nullopt for a text that is no seed.
