@@ -303,15 +303,15 @@ private:
     }
 
     [[nodiscard]] QString expectedResult(const SpellGroup &group) const {
-        HeroModifiers hero = this->hero;
-        hero.IsHolyWord = groups[0].spell != nullptr &&
-                          QLatin1String(groups[0].spell->Spellname) == QLatin1String("Holy Word");
+        HeroModifiers caster = hero;
+        caster.IsHolyWord = groups[0].spell != nullptr &&
+                            QLatin1String(groups[0].spell->Spellname) == QLatin1String("Holy Word");
         const double base = group.spell != nullptr ? group.spell->BasePower : 0.0;
         if (group.category == SpellCategory::DirectDamage)
-            return FormatNumber(DirectDamage(base, hero));
+            return FormatNumber(DirectDamage(base, caster));
         if (group.category == SpellCategory::Other)
-            return FormatNumber(SpellPower(base, hero));
-        return CreatureCountText(base, hero);
+            return FormatNumber(SpellPower(base, caster));
+        return CreatureCountText(base, caster);
     }
 
     // ---- What must hold after every event ----
