@@ -8,6 +8,7 @@
 //   arvandel_bench --child form|plain|steps     (used by the harness itself)
 
 #include "bench/plain_window.h"
+#include "window/embedded_assets.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -23,7 +24,6 @@
 #include <QPixmapCache>
 #include <QProcess>
 #include <QPushButton>
-#include <QResource>
 #include <QTest>
 #include <algorithm>
 #include <array>
@@ -262,9 +262,9 @@ void benchFreshProcesses(int processes) {
 
 // The large pieces a start-up pays, each timed alone in a fresh process with the resident
 // memory it adds: the system font database, the two embedded fonts, decoding the background
-// picture and the window icon's nine pictures. The window does the same steps itself.
+// picture and the window icon. The window does the same steps itself.
 const std::array<const char *, 4> startUpSteps{"system font database", "2 embedded fonts",
-                                               "background picture", "window icon, 9 files"};
+                                               "background picture", "window icon"};
 
 void runStartUpSteps() {
     QStringList families;
@@ -279,22 +279,13 @@ void runStartUpSteps() {
             families = QFontDatabase::families();
             break;
         case 1:
-            // Registered from the compiled-in bytes, as the window does.
-            for (const char *file :
-                 {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
-                const QResource font{QString::fromLatin1(file)};
-                QFontDatabase::addApplicationFontFromData(
-                    QByteArray::fromRawData(reinterpret_cast<const char *>(font.data()),
-                                            static_cast<qsizetype>(font.size())));
-            }
+            arvandel::dialogFontFamily();
             break;
         case 2:
             background = QPixmap(QStringLiteral(":/background.png"));
             break;
         default:
-            icon = QIcon(QStringLiteral(":/icon.png"));
-            for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-                icon.addFile(QStringLiteral(":/icons/arvandel-%1.png").arg(size));
+            icon = arvandel::arvandelIcon();
             break;
         }
         std::printf("%lld %.0f\n", static_cast<long long>(timer.nsecsElapsed()),

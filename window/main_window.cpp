@@ -3,17 +3,15 @@
 #include "calculation/explanation.h"
 #include "calculation/number_text.h"
 #include "calculation/strength.h"
+#include "window/embedded_assets.h"
 #include "window/spell_pictures.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QResource>
 #include <array>
 
 using namespace arvandel;
@@ -69,33 +67,6 @@ QPushButton *makeComputeButton(QWidget *parent, const char *name, const QRect &g
     return button;
 }
 
-// The font's bytes as compiled in. Registered by file name, the font database would copy the
-// whole file into memory, and the font engine would read it once more for every face it opens;
-// registered from data that points into the program image, it makes no copy at all.
-QByteArray compiledInFont(const char *path) {
-    const QResource resource{QString::fromLatin1(path)};
-    if (resource.compressionAlgorithm() != QResource::NoCompression)
-        return resource.uncompressedData();
-    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
-                                   static_cast<qsizetype>(resource.size()));
-}
-
-// The dialog font travels with the program so that every caption fits its fixed box on any
-// desktop. Returns its family.
-QString dialogFontFamily() {
-    static const QString family = [] {
-        QString name;
-        for (const char *file :
-             {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
-            const int id = QFontDatabase::addApplicationFontFromData(compiledInFont(file));
-            if (id >= 0 && name.isEmpty())
-                name = QFontDatabase::applicationFontFamilies(id).value(0);
-        }
-        return name;
-    }();
-    return family;
-}
-
 QFont dialogFont() {
     QFont font(dialogFontFamily());
     font.setPixelSize(11);
@@ -131,16 +102,6 @@ QPalette parchmentPalette() {
         palette.setColor(group, QPalette::Link, QColor(0x6b, 0x3a, 0x0b));
     }
     return palette;
-}
-
-// The window icon, for title bars and task switchers. The larger sizes serve only the
-// desktop's menus, which take them from the icon theme; decoding them here would cost more
-// than half of the window's start-up.
-QIcon arvandelIcon() {
-    QIcon icon(QStringLiteral(":/icon.png"));
-    for (const int size : {16, 22, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/arvandel-%1.png").arg(size));
-    return icon;
 }
 
 // Shows the spell's picture scaled into the box, sharp at any device pixel ratio.
