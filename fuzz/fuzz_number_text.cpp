@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QString>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -57,13 +58,16 @@ QByteArray escaped(const QString &text) {
     std::abort();
 }
 
-// The same 15-significant-digit rounding FormatNumber promises: printf's. The few doubles
-// above the largest 15-digit value in range would round up past it, and keep that value.
+// The value rounded to 15 significant digits, worked out apart from FormatNumber's own way
+// (std::to_chars and std::from_chars rather than printf and strtod). The few doubles above the
+// largest 15-digit value in range would round up past it, and keep that value.
 double roundedTo15Digits(double value) {
-    std::array<char, 32> digits{};
-    std::snprintf(digits.data(), digits.size(), "%.14e", value);
-    const double rounded = std::strtod(digits.data(), nullptr);
-    if (std::isinf(rounded))
+    std::array<char, 40> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                       std::chars_format::scientific, 14);
+    double rounded = 0.0;
+    const auto read = std::from_chars(digits.data(), written.ptr, rounded);
+    if (read.ec == std::errc::result_out_of_range)
         return std::copysign(1.79769313486231e308, value);
     return rounded;
 }
