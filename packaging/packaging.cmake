@@ -1,6 +1,11 @@
 # Install rules, desktop integration, the Debian package and the tests that check them.
 include(GNUInstallDirs)
 
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/windows/windows.cmake)
+    return()
+endif()
+
 set(ARVANDEL_APP_ID org.example.Arvandel)
 set(ARVANDEL_ICON_SIZES 16 22 24 32 48 64 128 256)
 

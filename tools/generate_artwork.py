@@ -17,6 +17,7 @@ import json
 import math
 import os
 import random
+import struct
 import subprocess
 import sys
 
@@ -34,6 +35,8 @@ ICON_SIZE = (65, 54)
 BACKGROUND_SIZE = (600, 401)
 STRIP_SIZE = (79, 550)
 DESKTOP_ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+# Sizes in the Windows icon: Explorer's views, the taskbar and the title bar.
+WINDOWS_ICON_SIZES = (16, 24, 32, 48, 64, 256)
 
 # The window shows spell pictures at 33 px (and 66 px); a stroke has to be at
 # least this wide in the 64 px picture to survive being shown at 33 px.
@@ -77,12 +80,16 @@ def lanczos():
     return Image.Resampling.LANCZOS
 
 
-def write_png(image, path):
-    """Saves without metadata, and leaves an unchanged file untouched so
-    build tools that watch timestamps do not recompile the resources."""
+def png_bytes(image):
+    """PNG without metadata."""
     buffer = io.BytesIO()
     image.save(buffer, format="PNG", optimize=True)
-    data = buffer.getvalue()
+    return buffer.getvalue()
+
+
+def write_bytes(data, path):
+    """Leaves an unchanged file untouched so build tools that watch
+    timestamps do not recompile the resources."""
     if os.path.exists(path):
         with open(path, "rb") as existing:
             if existing.read() == data:
@@ -92,14 +99,27 @@ def write_png(image, path):
         out.write(data)
 
 
+def write_png(image, path):
+    write_bytes(png_bytes(image), path)
+
+
 def write_text(text, path):
-    data = text.encode("utf-8")
-    if os.path.exists(path):
-        with open(path, "rb") as existing:
-            if existing.read() == data:
-                return
-    with open(path, "wb") as out:
-        out.write(data)
+    write_bytes(text.encode("utf-8"), path)
+
+
+def ico_bytes(images):
+    """A Windows icon holding each image as a PNG entry (read by Windows
+    since Vista): the same drawings as the desktop icons, not rescaled."""
+    entries = [(image.size[0], png_bytes(image)) for image in images]
+    header = struct.pack("<HHH", 0, 1, len(entries))
+    offset = len(header) + 16 * len(entries)
+    directory, data = b"", b""
+    for size, png in entries:
+        # A size of 256 is written as 0 in the one-byte fields.
+        directory += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(png),
+                                 offset + len(data))
+        data += png
+    return header + directory + data
 
 
 def slug(spell_name):
@@ -700,6 +720,8 @@ def main():
     for n in DESKTOP_ICON_SIZES:
         desktop[n] = desktop_icon(icons, n)
         write_png(desktop[n], os.path.join(assets, "icons", f"arvandel-{n}.png"))
+    write_bytes(ico_bytes([desktop[n] for n in WINDOWS_ICON_SIZES]),
+                os.path.join(assets, "arvandel.ico"))
 
     write_text(credits(rows), os.path.join(assets, "CREDITS.md"))
     sheet = contact_sheet(rows, pictures, bg, band, icon, desktop)

@@ -22,11 +22,14 @@ start_virtual_display() {
 }
 
 # Waits at most the given seconds for the program's window to be mapped and prints its id.
+# The second argument is the window's class, "arvandel" unless named (Wine names it after the
+# .exe).
 wait_for_arvandel_window() {
-    local window
+    local window class=${2:-arvandel}
     for _ in $(seq $(($1 * 10))); do
         window=$(xwininfo -root -tree 2>/dev/null |
-            awk '/"Arvandel": \("arvandel"/ && !/has no name/ {print $1; exit}')
+            awk -v head="\"Arvandel\": (\"$class\"" \
+                'index($0, head) && !/has no name/ {print $1; exit}')
         if [[ -n "$window" ]] && xwininfo -id "$window" | grep -q 'Map State: IsViewable'; then
             echo "$window"
             return 0

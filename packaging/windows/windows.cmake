@@ -1,0 +1,57 @@
+# The Windows release: one zip with the program, its licences, and what the LGPL asks of the
+# Qt linked statically into it. Included from packaging.cmake when building for Windows.
+
+install(TARGETS arvandel RUNTIME DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+install(FILES
+        ${PROJECT_SOURCE_DIR}/assets/CREDITS.md
+        ${PROJECT_SOURCE_DIR}/assets/fonts/LICENSE-Liberation-OFL-1.1.txt
+    DESTINATION .)
+
+# No symbols in the shipped program: a static Qt makes them most of its size.
+target_link_options(arvandel PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
+
+# scripts/windows-qt leaves a record of the Qt it built (version, source package, options)
+# and Qt's licence texts in the Qt prefix.
+get_filename_component(arvandel_qt_prefix "${Qt6_DIR}/../../.." ABSOLUTE)
+set(arvandel_qt_record ${arvandel_qt_prefix}/arvandel-qt-build.txt)
+if(EXISTS ${arvandel_qt_record})
+    file(STRINGS ${arvandel_qt_record} arvandel_qt_lines)
+    set(ARVANDEL_QT_OPTIONS)
+    foreach(line IN LISTS arvandel_qt_lines)
+        if(line MATCHES "^version=(.*)")
+            set(ARVANDEL_QT_VERSION ${CMAKE_MATCH_1})
+        elseif(line MATCHES "^source_package=(.*)")
+            set(ARVANDEL_QT_SOURCE_PACKAGE ${CMAKE_MATCH_1})
+        elseif(line MATCHES "^source_version=(.*)")
+            set(ARVANDEL_QT_SOURCE_VERSION ${CMAKE_MATCH_1})
+        elseif(line MATCHES "^option=(.*)")
+            string(APPEND ARVANDEL_QT_OPTIONS "  ${CMAKE_MATCH_1}\n")
+        endif()
+    endforeach()
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/QT-NOTICE.txt.in
+        ${PROJECT_BINARY_DIR}/QT-NOTICE.txt @ONLY NEWLINE_STYLE CRLF)
+    install(FILES ${PROJECT_BINARY_DIR}/QT-NOTICE.txt DESTINATION .)
+    install(DIRECTORY ${arvandel_qt_prefix}/arvandel-qt-licenses/ DESTINATION "Qt licences")
+else()
+    message(WARNING "This Qt was not built by scripts/windows-qt: the release archive will "
+                    "not name the Qt source it was built from.")
+endif()
+
+if(PROJECT_IS_TOP_LEVEL)
+    set(CPACK_PACKAGE_NAME arvandel)
+    set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+    set(CPACK_PACKAGE_VENDOR "The Arvandel developers")
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_PACKAGE_FILE_NAME arvandel-${PROJECT_VERSION}-windows-x64)
+    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+    include(CPack)
+endif()
+
+if(PROJECT_IS_TOP_LEVEL AND BUILD_TESTING)
+    # The program as Windows sees it: its version record, its icon, and DLLs that Windows
+    # itself provides.
+    add_test(NAME windows_exe
+        COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check-exe $<TARGET_FILE:arvandel>
+                ${PROJECT_VERSION} ${PROJECT_VERSION_MAJOR} ${ARVANDEL_VERSION_MINOR_NUMBER})
+endif()
