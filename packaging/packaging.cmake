@@ -7,6 +7,16 @@ set(ARVANDEL_ICON_SIZES 16 22 24 32 48 64 128 256)
 install(TARGETS arvandel
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     BUNDLE DESTINATION .)
+# A stripped install (cpack, cmake --install --strip) also drops the compilers' version
+# notes, as Debian's own stripping does.
+if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF" AND CMAKE_OBJCOPY)
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/arvandel\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endif()")
+endif()
 
 # Menu entry, icon and software-centre metadata exist only on freedesktop systems.
 if(UNIX AND NOT APPLE)
@@ -34,11 +44,15 @@ if(PROJECT_IS_TOP_LEVEL)
     set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
     set(CPACK_PACKAGE_VENDOR "The Arvandel developers")
     set(CPACK_PACKAGE_CONTACT "The Arvandel developers <arvandel@example.org>")
-    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "spell strength calculator for a fantasy strategy game")
-    set(CPACK_PACKAGE_DESCRIPTION
-        "Pick a spell, enter the hero's level, two magic skills and three percentage bonuses, \
-and see at once how strong the spell is: the damage it deals, the hit points or lives it \
-gives, or the number of creatures it summons.")
+    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
+    # Debian shows these lines as they are: each under 80 columns.
+    set(CPACK_PACKAGE_DESCRIPTION [[
+Arvandel works out how strong a spell is in a fantasy game in which heroes
+cast spells. Pick one of 56 spells and enter the hero's level, two magic
+skills and three percentage bonuses, and it shows at once the damage the
+spell deals, the hit points or lives it gives, or the number of creatures it
+summons. Numbers are written with the decimal separator of the user's
+locale.]])
     set(CPACK_PACKAGE_HOMEPAGE_URL ${PROJECT_HOMEPAGE_URL})
     set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
     set(CPACK_STRIP_FILES ON)
@@ -49,10 +63,14 @@ gives, or the number of creatures it summons.")
 
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
-    set(CPACK_DEBIAN_PACKAGE_SECTION games)
+    # A calculator, not a game: it lives in /usr/bin, among the utilities.
+    set(CPACK_DEBIAN_PACKAGE_SECTION utils)
     set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
     # dpkg-shlibdeps derives the Qt and C++ runtime dependencies from the binary itself.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    # With Qt's Wayland plugin the window is a native client on a Wayland desktop, rather
+    # than an X11 window through Xwayland.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
     include(CPack)
 
     # This file is read before the top-level include(CTest), which BUILD_TESTING comes from.
