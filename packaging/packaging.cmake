@@ -18,7 +18,7 @@ if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF" AND CMAKE_OBJCOPY)
         endif()")
 endif()
 
-# Menu entry, icon and software-centre metadata exist only on freedesktop systems.
+# Menu entry, icon, software-centre metadata, manual page and changelog: freedesktop systems.
 if(UNIX AND NOT APPLE)
     install(FILES ${CMAKE_CURRENT_LIST_DIR}/${ARVANDEL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
@@ -29,6 +29,25 @@ if(UNIX AND NOT APPLE)
             DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${ARVANDEL_APP_ID}.png)
     endforeach()
+
+    # The manual page and the changelog, compressed as Debian keeps them: gzip -9, and no
+    # name or time stamp in the header, so that the same text gives the same bytes.
+    find_program(ARVANDEL_GZIP gzip REQUIRED)
+    set(arvandel_compressed)
+    foreach(file arvandel.1 changelog)
+        set(copy ${PROJECT_BINARY_DIR}/packaging/${file})
+        add_custom_command(OUTPUT ${copy}.gz
+            COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/${file} ${copy}
+            COMMAND ${ARVANDEL_GZIP} -9nf ${copy}
+            DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${file}
+            VERBATIM)
+        list(APPEND arvandel_compressed ${copy}.gz)
+    endforeach()
+    add_custom_target(arvandel_compressed_docs ALL DEPENDS ${arvandel_compressed})
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/arvandel.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/arvandel)
 endif()
 
 # The pictures and the font are compiled into the program, so their credits and licences
@@ -94,6 +113,7 @@ if(PROJECT_IS_TOP_LEVEL AND BUILD_TESTING)
         add_test(NAME packaging_installed_files
             COMMAND ${CMAKE_COMMAND} -DPREFIX=${arvandel_pkg_work}/prefix
                     -DBINDIR=${CMAKE_INSTALL_BINDIR} -DSHAREDIR=${CMAKE_INSTALL_DATAROOTDIR}
+                    -DMANDIR=${CMAKE_INSTALL_MANDIR}
                     -DAPP_ID=${ARVANDEL_APP_ID} "-DICON_SIZES=${ARVANDEL_ICON_SIZES}"
                     -DVERSION=${PROJECT_VERSION} -P ${arvandel_pkg_tests}/installed-files.cmake)
         add_test(NAME packaging_desktop_file_validate
@@ -104,10 +124,15 @@ if(PROJECT_IS_TOP_LEVEL AND BUILD_TESTING)
             COMMAND ${CMAKE_COMMAND} -P ${arvandel_pkg_tests}/run-if-installed.cmake
                     appstreamcli validate --no-net
                     ${arvandel_pkg_share}/metainfo/${ARVANDEL_APP_ID}.metainfo.xml)
+        add_test(NAME packaging_manual_page
+            COMMAND ${CMAKE_COMMAND}
+                    -DPAGE=${arvandel_pkg_work}/prefix/${CMAKE_INSTALL_MANDIR}/man1/arvandel.1.gz
+                    -P ${arvandel_pkg_tests}/manual-page.cmake)
         set_tests_properties(packaging_installed_files packaging_desktop_file_validate
-            packaging_appstream_validate PROPERTIES FIXTURES_REQUIRED arvandel_installed)
+            packaging_appstream_validate packaging_manual_page
+            PROPERTIES FIXTURES_REQUIRED arvandel_installed)
         list(APPEND arvandel_pkg_test_names packaging_installed_files
-            packaging_desktop_file_validate packaging_appstream_validate)
+            packaging_desktop_file_validate packaging_appstream_validate packaging_manual_page)
     endif()
 
     # The Windows version record, put through a MinGW resource compiler when there is one.
