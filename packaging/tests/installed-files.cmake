@@ -1,7 +1,8 @@
-# Checks that an install tree holds the program, its menu entry, its metadata and one icon of
-# the right size for every size, all under one application id.
-#   cmake -DPREFIX=<dir> -DBINDIR=bin -DSHAREDIR=share -DAPP_ID=<id> -DICON_SIZES=16;22;...
-#         -DVERSION=<project version> -P installed-files.cmake
+# Checks that an install tree holds the program, its manual page, its changelog, its menu
+# entry, its metadata and one icon of the right size for every size, all under one
+# application id.
+#   cmake -DPREFIX=<dir> -DBINDIR=bin -DSHAREDIR=share -DMANDIR=share/man -DAPP_ID=<id>
+#         -DICON_SIZES=16;22;... -DVERSION=<project version> -P installed-files.cmake
 set(errors)
 macro(fail text)
     list(APPEND errors "${text}")
@@ -9,6 +10,23 @@ endmacro()
 
 if(NOT EXISTS "${PREFIX}/${BINDIR}/arvandel")
     fail("no ${BINDIR}/arvandel")
+endif()
+if(NOT EXISTS "${PREFIX}/${MANDIR}/man1/arvandel.1.gz")
+    fail("no ${MANDIR}/man1/arvandel.1.gz")
+endif()
+
+# A new version needs its own changelog entry, on top.
+set(changelog "${SHAREDIR}/doc/arvandel/changelog.gz")
+if(EXISTS "${PREFIX}/${changelog}")
+    execute_process(COMMAND gzip -dc "${PREFIX}/${changelog}"
+        OUTPUT_VARIABLE text COMMAND_ERROR_IS_FATAL ANY)
+    string(REPLACE "." "\\." version_pattern "${VERSION}")
+    if(NOT text MATCHES "^arvandel \\(${version_pattern}\\) ")
+        string(REGEX MATCH "^[^;\n]*" first_line "${text}")
+        fail("${changelog} begins '${first_line}', not with version ${VERSION}")
+    endif()
+else()
+    fail("no ${changelog}")
 endif()
 
 # The width and height of a PNG are the two big-endian words after the IHDR tag.
