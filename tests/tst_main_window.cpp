@@ -334,6 +334,18 @@ private slots:
         QCOMPARE(text("txtDamageResult"), "22");
     }
 
+    // The window takes its decimal separator from the user's regional settings, on Linux as
+    // under Windows (where LC_ALL becomes the Windows user locale under Wine).
+    void windowFollowsTheLocaleOfTheEnvironment() {
+        const QString asked = qEnvironmentVariable("LC_ALL");
+        if (asked.startsWith(u"de"))
+            QCOMPARE(text("lblSummon"), "6,66");
+        else if (asked.startsWith(u"en") || asked.startsWith(u"C"))
+            QCOMPARE(text("lblSummon"), "6.66");
+        else
+            QSKIP("LC_ALL names no locale whose decimal separator this test knows");
+    }
+
     void germanWindowWritesAndReadsDecimalCommas() {
         form = std::make_unique<Form1>(QLocale(QLocale::German, QLocale::Germany));
         QCOMPARE(text("lblSummon"), "6,66");
