@@ -8,9 +8,11 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <array>
 
@@ -49,14 +51,37 @@ QComboBox *makeList(QWidget *parent, const char *name, const QRect &geometry) {
     return list;
 }
 
+// A label showing a spell's picture. It takes focus by Tab and shows it with a dotted frame in
+// the desktop's text colour (the application palette's, not the parchment one), under the
+// picture. Drawn here rather than by a style sheet, which would bring the whole style sheet
+// machinery into the window for four lines.
+class PictureBox : public QLabel {
+public:
+    explicit PictureBox(QWidget *parent) : QLabel(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override {
+        if (hasFocus()) {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(QGuiApplication::palette().text(), 1, Qt::DotLine, Qt::FlatCap));
+            const qreal right = width() - 1;
+            const qreal bottom = height() - 1;
+            painter.drawLine(QLineF(0, bottom, right, bottom));
+            painter.drawLine(QLineF(right, 0, right, bottom));
+            painter.drawLine(QLineF(0, 0, 0, bottom));
+            painter.drawLine(QLineF(0, 0, right, 0));
+        }
+        QLabel::paintEvent(event);
+    }
+};
+
 QLabel *makePictureBox(QWidget *parent, const char *name, const QRect &geometry,
                        const QString &accessibleName) {
-    auto *box = place<QLabel>(parent, name, geometry);
+    QLabel *box = place<PictureBox>(parent, name, geometry);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     box->setFocusPolicy(Qt::TabFocus);
     box->setAccessibleName(accessibleName);
-    // A picture box takes focus by Tab; show where the focus is.
-    box->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted palette(text); }"));
     return box;
 }
 
