@@ -231,8 +231,8 @@ void benchFreshProcesses(int processes) {
 }
 
 // The large pieces a start-up pays, each timed alone in a fresh process with the resident
-// memory it adds: the system font database, the two embedded fonts, decoding the background
-// picture and the window icon. The window does the same steps itself.
+// memory it adds: the system font database, the two embedded fonts, the background picture
+// and the window icon. The window does the same steps itself.
 const std::array<const char *, 4> startUpSteps{"system font database", "2 embedded fonts",
                                                "background picture", "window icon"};
 
@@ -252,7 +252,7 @@ void runStartUpSteps() {
             arvandel::dialogFontFamily();
             break;
         case 2:
-            background = QPixmap(QStringLiteral(":/background.png"));
+            background = arvandel::backgroundPicture();
             break;
         default:
             icon = arvandel::arvandelIcon();

@@ -157,7 +157,7 @@ Form1::Form1(const QLocale &locale, QWidget *parent) : QWidget(parent), locale(l
     // The background picture is the window brush: the group boxes paint it too, aligned with
     // the window, so that they cover the strip's edge as solid parts of the window.
     QPalette palette = parchmentPalette();
-    palette.setBrush(QPalette::Window, QPixmap(QStringLiteral(":/background.png")));
+    palette.setBrush(QPalette::Window, backgroundPicture());
     setPalette(palette);
     setAutoFillBackground(true);
 
@@ -170,7 +170,7 @@ Form1::Form1(const QLocale &locale, QWidget *parent) : QWidget(parent), locale(l
 void Form1::createControls() {
     // Created back to front: the strip lies under the group boxes.
     Image1 = place<QLabel>(this, "Image1", twips(0, 0, 1185, 8250));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/strip.png")));
+    Image1->setPixmap(stripPicture());
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Frame2 = place<QGroupBox>(this, "Frame2", twips(1080, 0, 6855, 1935), tr("Heroe Stats"));
