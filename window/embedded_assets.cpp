@@ -69,7 +69,7 @@ QString dialogFontFamily() {
     static const QString family = [] {
         QString name;
         for (const char *file :
-             {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
+             {":/fonts/ArvandelSans-Regular.ttf", ":/fonts/ArvandelSans-Bold.ttf"}) {
             const int id =
                 QFontDatabase::addApplicationFontFromData(compiledIn(QString::fromLatin1(file)));
             if (id >= 0 && name.isEmpty())

@@ -6,8 +6,9 @@
 
 namespace arvandel {
 
-// The dialog font compiled into the program (Liberation Sans), registered with the font
-// database on first use. Returns its family; empty if the font could not be registered.
+// The dialog font compiled into the program (Arvandel Sans: Liberation Sans cut down to the
+// characters the window can show), registered with the font database on first use. Returns
+// its family; empty if the font could not be registered.
 QString dialogFontFamily();
 
 // The pictures the window paints as soon as it is shown. They are compiled in as pixels laid
