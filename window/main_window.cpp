@@ -100,7 +100,13 @@ QFont dialogFont() {
 
 QFont helpButtonFont() {
     QFont font;
+    // MS Sans Serif comes with Windows only; elsewhere asking for it would send the font
+    // matcher through the system's whole fallback list before it settled on the dialog font.
+#ifdef Q_OS_WIN
     font.setFamilies({QStringLiteral("MS Sans Serif"), dialogFontFamily()});
+#else
+    font.setFamilies({dialogFontFamily()});
+#endif
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(13.5);
     font.setBold(true);
