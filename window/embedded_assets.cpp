@@ -38,7 +38,8 @@ QList<QImage> compiledInPictures(const QString &path, QImage::Format format) {
         const int width = static_cast<int>(qFromLittleEndian<quint32>(data + at));
         const int height = static_cast<int>(qFromLittleEndian<quint32>(data + at + 4));
         const uchar *bits = data + at + 8;
-        at += 8 + qsizetype{width} * height * 4;
+        const qsizetype bytesPerLine = qsizetype{width} * 4;
+        at += 8 + bytesPerLine * height;
         if (width <= 0 || height <= 0 || at > bytes.size())
             break;
         if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian) {
@@ -48,7 +49,7 @@ QList<QImage> compiledInPictures(const QString &path, QImage::Format format) {
             continue;
         }
         QImage picture(
-            bits, width, height, width * 4, format,
+            bits, width, height, bytesPerLine, format,
             [](void *kept) { delete static_cast<QByteArray *>(kept); }, new QByteArray(bytes));
         // QImage wants 4-byte aligned rows; the resource keeps them so (see CMakeLists.txt), and
         // should it ever not, a copy is still right.
