@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Generates the pictures and the dialog font Arvandel ships in assets/, and docs/contact-sheet.png.
+"""Generates the pictures and the dialog font in assets/, and docs/contact-sheet.png.
 
 Normally run through tools/generate-artwork, which fetches the glyph set
 (@iconify-json/game-icons) into a temporary folder and passes its icons.json:
