@@ -99,7 +99,9 @@ QWidget *make(Kind kind, QWidget *parent) {
     case Kind::LineEdit:
         return new QLineEdit(QStringLiteral("0"), parent);
     case Kind::ComboBox: {
+        // Editable, as the calculator's lists must be: each brings a line edit of its own.
         auto *list = new QComboBox(parent);
+        list->setEditable(true);
         list->addItem(QStringLiteral("Item"));
         return list;
     }

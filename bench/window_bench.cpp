@@ -7,6 +7,7 @@
 //   arvandel_bench --profile form|plain N        (builds one kind N times, for a profiler)
 //   arvandel_bench --child form|plain|steps     (used by the harness itself)
 
+#include "bench/figures.h"
 #include "bench/plain_window.h"
 #include "window/embedded_assets.h"
 #include "window/main_window.h"
@@ -35,37 +36,6 @@
 namespace {
 
 // ---- Figures ----
-
-struct Summary {
-    double median = 0;
-    double min = 0;
-    double max = 0;
-    std::size_t runs = 0;
-};
-
-Summary summarise(std::vector<double> values) {
-    Summary s;
-    s.runs = values.size();
-    if (values.empty())
-        return s;
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    s.median = values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-    s.min = values.front();
-    s.max = values.back();
-    return s;
-}
-
-void printHeader() {
-    std::printf("%-44s %12s %12s %12s %6s  %s\n", "benchmark", "median", "min", "max", "runs",
-                "unit");
-}
-
-void printRow(const char *name, const Summary &s, const char *unit) {
-    std::printf("%-44s %12.2f %12.2f %12.2f %6zu  %s\n", name, s.median, s.min, s.max, s.runs,
-                unit);
-    std::fflush(stdout);
-}
 
 void printNote(const QString &text) {
     std::printf("  %s\n", qPrintable(text));
@@ -257,12 +227,12 @@ void benchFreshProcesses(int processes) {
     printRow("VmRSS Form1 - plain, per process pair", summarise(extra), "MiB");
     const double difference = summarise(formMemory).median - summarise(plainMemory).median;
     printNote(
-        QStringLiteral("difference of medians: %1 MiB (target <= 3)").arg(difference, 0, 'f', 2));
+        QStringLiteral("difference of medians: %1 MiB (target <= 2)").arg(difference, 0, 'f', 2));
 }
 
 // The large pieces a start-up pays, each timed alone in a fresh process with the resident
-// memory it adds: the system font database, the two embedded fonts, decoding the background
-// picture and the window icon. The window does the same steps itself.
+// memory it adds: the system font database, the two embedded fonts, the background picture
+// and the window icon. The window does the same steps itself.
 const std::array<const char *, 4> startUpSteps{"system font database", "2 embedded fonts",
                                                "background picture", "window icon"};
 
@@ -282,7 +252,7 @@ void runStartUpSteps() {
             arvandel::dialogFontFamily();
             break;
         case 2:
-            background = QPixmap(QStringLiteral(":/background.png"));
+            background = arvandel::backgroundPicture();
             break;
         default:
             icon = arvandel::arvandelIcon();

@@ -1,7 +1,9 @@
 #include "catalogue/spell_catalogue.h"
+#include "window/embedded_assets.h"
 #include "window/spell_pictures.h"
 
 #include <QImage>
+#include <QResource>
 #include <QTest>
 
 using namespace arvandel;
@@ -26,18 +28,60 @@ private slots:
     }
 
     void windowPicturesHaveTheirSizes_data() {
-        QTest::addColumn<QString>("path");
+        QTest::addColumn<QImage>("picture");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("background") << ":/background.png" << QSize(600, 401);
-        QTest::newRow("strip") << ":/strip.png" << QSize(79, 550);
-        QTest::newRow("icon") << ":/icon.png" << QSize(65, 54);
+        QTest::newRow("background") << backgroundPicture().toImage() << QSize(600, 401);
+        QTest::newRow("strip") << stripPicture().toImage() << QSize(79, 550);
+        QTest::newRow("icon") << arvandelIcon().pixmap(QSize(65, 54)).toImage() << QSize(65, 54);
     }
     void windowPicturesHaveTheirSizes() {
-        QFETCH(QString, path);
+        QFETCH(QImage, picture);
         QFETCH(QSize, size);
-        const QImage picture(path);
         QCOMPARE(picture.size(), size);
         QVERIFY(!picture.hasAlphaChannel());
+    }
+
+    // Stored as the window paints them, the large start-up pictures are painted from the
+    // program image itself: a decoded or converted copy would cost start-up time and memory.
+    void startUpPicturesArePaintedFromTheProgramImage_data() {
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<QString>("resource");
+        QTest::newRow("background") << backgroundPicture().toImage() << ":/background.argb32";
+        QTest::newRow("strip") << stripPicture().toImage() << ":/strip.argb32";
+    }
+    void startUpPicturesArePaintedFromTheProgramImage() {
+        QFETCH(QImage, picture);
+        QFETCH(QString, resource);
+        QCOMPARE(picture.format(), QImage::Format_RGB32);
+        const QResource stored(resource);
+        const uchar *bits = picture.constBits();
+        QVERIFY(bits > stored.data() &&
+                bits + picture.sizeInBytes() <= stored.data() + stored.size());
+        // Both are warm throughout (parchment; a red band with gold): a pixel bluer than it is
+        // red would mean the colour channels were read in the wrong order.
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (qRed(pixel) <= qBlue(pixel))
+                    QFAIL(qPrintable(QStringLiteral("bluish pixel at %1, %2").arg(x).arg(y)));
+            }
+        }
+    }
+
+    // The small window icons are rounded plates on a transparent square.
+    void windowIconKeepsItsTransparentCorners_data() {
+        QTest::addColumn<int>("size");
+        for (const int size : {16, 32, 48})
+            QTest::addRow("%d px", size) << size;
+    }
+    void windowIconKeepsItsTransparentCorners() {
+        QFETCH(int, size);
+        const QIcon icon = arvandelIcon();
+        QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+        const QImage picture = icon.pixmap(QSize(size, size)).toImage();
+        QCOMPARE(picture.size(), QSize(size, size));
+        QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(picture.pixel(size / 2, size / 2)), 255);
     }
 
     void onlyExactSpellNamesFindAPicture_data() {

@@ -1,10 +1,18 @@
 #!/usr/bin/python3
-"""Generates every picture Arvandel ships in assets/, plus docs/contact-sheet.png.
+"""Generates the pictures and the dialog font in assets/, and docs/contact-sheet.png.
 
 Normally run through tools/generate-artwork, which fetches the glyph set
 (@iconify-json/game-icons) into a temporary folder and passes its icons.json:
 
     generate_artwork.py --icons /tmp/x/node_modules/@iconify-json/game-icons/icons.json
+
+It also writes the dialog font, assets/fonts/ArvandelSans-*.ttf: subsets of
+Liberation Sans from Debian's fonts-liberation2, cut down with fontTools to the
+characters the window can show.
+
+The pictures the window paints at start-up (background, strip, window icon) are
+written as pixels (.argb32, see write_pixels) so that the program shows them
+without decoding anything; the spell pictures and the desktop icons are PNGs.
 
 The output is deterministic: fixed seeds for all noise, no PNG metadata, and a
 file is only rewritten when its bytes change, so a second run leaves git clean.
@@ -21,6 +29,8 @@ import struct
 import subprocess
 import sys
 
+from fontTools import subset
+from fontTools.ttLib import TTFont
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 ICON_SET_VERSION = "1.2.4"
@@ -35,6 +45,9 @@ ICON_SIZE = (65, 54)
 BACKGROUND_SIZE = (600, 401)
 STRIP_SIZE = (79, 550)
 DESKTOP_ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+# The window icon carries the 65 x 54 picture and the small desktop icon sizes;
+# the larger ones serve only menus, which take them from the icon theme.
+WINDOW_ICON_SIZES = (16, 22, 24, 32, 48, 64)
 # Sizes in the Windows icon: Explorer's views, the taskbar and the title bar.
 WINDOWS_ICON_SIZES = (16, 24, 32, 48, 64, 256)
 
@@ -43,6 +56,22 @@ WINDOWS_ICON_SIZES = (16, 24, 32, 48, 64, 256)
 SPELL_MIN_STROKE = 2.2
 
 FONT_DIR = "/usr/share/fonts/truetype/dejavu"
+
+# The dialog font: Liberation Sans as Debian's fonts-liberation2 ships it, cut
+# down to what the window can show. Captions, digits and the signs of numbers
+# are all Latin-1, and so is what a player would type into a field; a few
+# common signs beyond it are kept too. Whatever else is typed is drawn from a
+# system font. A subset is a modified version under the OFL, which reserves
+# the name "Liberation", so the subsets carry a name of their own.
+DIALOG_FONT_SOURCE = "/usr/share/fonts/truetype/liberation2/LiberationSans-{style}.ttf"
+DIALOG_FONT_SOURCE_VERSION = "Version 2.1.5"
+DIALOG_FONT_STYLES = ("Regular", "Bold")
+DIALOG_FONT_FAMILY = "Arvandel Sans"
+DIALOG_FONT_CHARACTERS = (
+    list(range(0x20, 0x7F)) + list(range(0xA0, 0x100))
+    # dashes, quotation marks, bullet, ellipsis, euro sign, minus sign
+    + [0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC, 0x2212]
+)
 
 # Background gradient per school: (light corner, dark corner, glow behind the
 # glyph, tint of the glyph's lower half). The hues are kept far apart so the
@@ -87,8 +116,8 @@ def png_bytes(image):
     return buffer.getvalue()
 
 
-def write_bytes(data, path):
-    """Leaves an unchanged file untouched so build tools that watch
+def write_file(data, path):
+    """Leaves an unchanged file untouched, so build tools that watch
     timestamps do not recompile the resources."""
     if os.path.exists(path):
         with open(path, "rb") as existing:
@@ -100,11 +129,21 @@ def write_bytes(data, path):
 
 
 def write_png(image, path):
-    write_bytes(png_bytes(image), path)
+    write_file(png_bytes(image), path)
 
 
-def write_text(text, path):
-    write_bytes(text.encode("utf-8"), path)
+def write_pixels(images, path):
+    """Saves pictures as the window paints them, to be shown straight from
+    the program image: for each picture its width and height as 32-bit
+    little-endian numbers, then its rows top to bottom, 4 bytes a pixel in
+    the order blue, green, red, alpha (Qt's ARGB32 on a little-endian
+    machine; alpha 255 throughout in a picture that has none)."""
+    data = bytearray()
+    for image in images:
+        red, green, blue, alpha = image.convert("RGBA").split()
+        data += struct.pack("<II", image.width, image.height)
+        data += Image.merge("RGBA", (blue, green, red, alpha)).tobytes()
+    write_file(bytes(data), path)
 
 
 def ico_bytes(images):
@@ -120,6 +159,10 @@ def ico_bytes(images):
                                  offset + len(data))
         data += png
     return header + directory + data
+
+
+def write_text(text, path):
+    write_file(text.encode("utf-8"), path)
 
 
 def slug(spell_name):
@@ -570,6 +613,40 @@ def strip():
     return big.convert("RGB").resize(STRIP_SIZE, lanczos())
 
 
+# ------------------------------------------------------------- dialog font
+
+def dialog_font(style):
+    """The subset of one face as TrueType bytes: every table the window's
+    text needs (outlines, hinting, kerning) for DIALOG_FONT_CHARACTERS, and
+    every name record, licence and copyright included, with the family
+    renamed."""
+    font = TTFont(DIALOG_FONT_SOURCE.format(style=style), recalcTimestamp=False)
+    version = font["name"].getDebugName(5)
+    if version != DIALOG_FONT_SOURCE_VERSION:
+        sys.exit(f"Liberation Sans {style} is '{version}', expected "
+                 f"'{DIALOG_FONT_SOURCE_VERSION}' (Debian's fonts-liberation2)")
+    options = subset.Options()
+    options.name_IDs = ["*"]
+    options.name_languages = ["*"]
+    options.name_legacy = True
+    options.notdef_outline = True
+    options.legacy_kern = True  # kept as the original has it, beside GPOS
+    options.drop_tables += ["FFTM"]  # the font editor's timestamps
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=DIALOG_FONT_CHARACTERS)
+    subsetter.subset(font)
+    # Family, unique, full and PostScript names.
+    for record in font["name"].names:
+        if record.nameID in (1, 3, 4, 6, 16):
+            text = record.toUnicode()
+            text = text.replace("Liberation Sans", DIALOG_FONT_FAMILY)
+            text = text.replace("LiberationSans", DIALOG_FONT_FAMILY.replace(" ", ""))
+            record.string = text
+    buffer = io.BytesIO()
+    font.save(buffer)
+    return buffer.getvalue()
+
+
 # ---------------------------------------------------------------- credits
 
 def glyph_credit(glyph, author):
@@ -590,8 +667,16 @@ def credits(rows):
         "(gradient background, shadow, bevelled frame; thin glyphs were thickened).",
         "The glyph and author behind each picture are listed below.",
         "",
-        "`background.png` and `strip.png` are generated entirely by the project",
+        "`background.argb32` and `strip.argb32` are generated entirely by the project",
         "(`tools/generate-artwork`) and contain no third-party artwork.",
+        "",
+        "`fonts/ArvandelSans-Regular.ttf` and `fonts/ArvandelSans-Bold.ttf` are subsets of",
+        "Liberation Sans Regular and Bold (version 2.1.5, Debian's `fonts-liberation2`):",
+        "only the glyphs for Latin-1 and a few common signs are kept, with their outlines,",
+        "hinting and kerning unchanged. Liberation Sans is licensed under the",
+        "[SIL Open Font License 1.1](fonts/LICENSE-Liberation-OFL-1.1.txt), which reserves",
+        "the name \"Liberation\" for the original fonts, so the subsets are named",
+        f"\"{DIALOG_FONT_FAMILY}\"; copyright and licence notices are kept in them.",
         "",
         "This file is generated by `tools/generate-artwork`; do not edit it by hand.",
         "",
@@ -601,7 +686,7 @@ def credits(rows):
     for row in rows:
         lines.append(f"| `spells/{slug(row['spell'])}.png` ({row['spell']}) | "
                      f"{glyph_credit(row['icon'], row['author'])} |")
-    lines.append(f"| `icon.png`, `icons/arvandel-*.png` (window icon) | "
+    lines.append(f"| `window-icon.argb32`, `icons/arvandel-*.png` (window icon) | "
                  f"{glyph_credit(APP_GLYPH, APP_GLYPH_AUTHOR)} |")
     lines.append("")
     return "\n".join(lines)
@@ -644,7 +729,7 @@ def contact_sheet(rows, pictures, bg, band, icon, desktop):
                   font=label_font)
 
     x = 10
-    draw.text((x, lower_y), "background.png (600 x 401) with sample label text", fill=(20, 16, 12),
+    draw.text((x, lower_y), "background (600 x 401) with sample label text", fill=(20, 16, 12),
               font=title_font)
     sample = bg.copy()
     sample_draw = ImageDraw.Draw(sample)
@@ -653,10 +738,10 @@ def contact_sheet(rows, pictures, bg, band, icon, desktop):
         sample_draw.text((110, 70 + 90 * i), text, fill=(16, 12, 8), font=font(14))
     sheet.paste(sample, (x, lower_y + 20))
     sheet.paste(band, (x + 620, lower_y + 20))
-    draw.text((x + 620, lower_y + 4), "strip.png", fill=(20, 16, 12), font=title_font)
+    draw.text((x + 620, lower_y + 4), "strip", fill=(20, 16, 12), font=title_font)
 
     x = x + 720
-    draw.text((x, lower_y), "icon.png (1x, 2x, 32 px)", fill=(20, 16, 12), font=title_font)
+    draw.text((x, lower_y), "window icon (1x, 2x, 32 px)", fill=(20, 16, 12), font=title_font)
     sheet.paste(icon, (x, lower_y + 20))
     sheet.paste(icon.resize((130, 108), Image.Resampling.BILINEAR), (x + 75, lower_y + 20))
     sheet.paste(icon.resize((32, 32), Image.Resampling.BILINEAR), (x + 215, lower_y + 20))
@@ -711,17 +796,22 @@ def main():
         write_png(picture, os.path.join(assets, "spells", slug(row["spell"]) + ".png"))
 
     bg = background()
-    write_png(bg, os.path.join(assets, "background.png"))
+    write_pixels([bg], os.path.join(assets, "background.argb32"))
     band = strip()
-    write_png(band, os.path.join(assets, "strip.png"))
+    write_pixels([band], os.path.join(assets, "strip.argb32"))
     icon = app_icon(icons)
-    write_png(icon, os.path.join(assets, "icon.png"))
     desktop = {}
     for n in DESKTOP_ICON_SIZES:
         desktop[n] = desktop_icon(icons, n)
         write_png(desktop[n], os.path.join(assets, "icons", f"arvandel-{n}.png"))
-    write_bytes(ico_bytes([desktop[n] for n in WINDOWS_ICON_SIZES]),
-                os.path.join(assets, "arvandel.ico"))
+    write_pixels([icon] + [desktop[n] for n in WINDOW_ICON_SIZES],
+                 os.path.join(assets, "window-icon.argb32"))
+    write_file(ico_bytes([desktop[n] for n in WINDOWS_ICON_SIZES]),
+               os.path.join(assets, "arvandel.ico"))
+
+    for style in DIALOG_FONT_STYLES:
+        name = f"{DIALOG_FONT_FAMILY.replace(' ', '')}-{style}.ttf"
+        write_file(dialog_font(style), os.path.join(assets, "fonts", name))
 
     write_text(credits(rows), os.path.join(assets, "CREDITS.md"))
     sheet = contact_sheet(rows, pictures, bg, band, icon, desktop)

@@ -8,9 +8,11 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <array>
 
@@ -49,14 +51,37 @@ QComboBox *makeList(QWidget *parent, const char *name, const QRect &geometry) {
     return list;
 }
 
+// A label showing a spell's picture. It takes focus by Tab and shows it with a dotted frame in
+// the desktop's text colour (the application palette's, not the parchment one), under the
+// picture. Drawn here rather than by a style sheet, which would bring the whole style sheet
+// machinery into the window for four lines.
+class PictureBox : public QLabel {
+public:
+    explicit PictureBox(QWidget *parent) : QLabel(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override {
+        if (hasFocus()) {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(QGuiApplication::palette().text(), 1, Qt::DotLine, Qt::FlatCap));
+            const qreal right = width() - 1;
+            const qreal bottom = height() - 1;
+            painter.drawLine(QLineF(0, bottom, right, bottom));
+            painter.drawLine(QLineF(right, 0, right, bottom));
+            painter.drawLine(QLineF(0, 0, 0, bottom));
+            painter.drawLine(QLineF(0, 0, right, 0));
+        }
+        QLabel::paintEvent(event);
+    }
+};
+
 QLabel *makePictureBox(QWidget *parent, const char *name, const QRect &geometry,
                        const QString &accessibleName) {
-    auto *box = place<QLabel>(parent, name, geometry);
+    QLabel *box = place<PictureBox>(parent, name, geometry);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     box->setFocusPolicy(Qt::TabFocus);
     box->setAccessibleName(accessibleName);
-    // A picture box takes focus by Tab; show where the focus is.
-    box->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted palette(text); }"));
     return box;
 }
 
@@ -75,7 +100,13 @@ QFont dialogFont() {
 
 QFont helpButtonFont() {
     QFont font;
+    // MS Sans Serif comes with Windows only; elsewhere asking for it would send the font
+    // matcher through the system's whole fallback list before it settled on the dialog font.
+#ifdef Q_OS_WIN
     font.setFamilies({QStringLiteral("MS Sans Serif"), dialogFontFamily()});
+#else
+    font.setFamilies({dialogFontFamily()});
+#endif
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(13.5);
     font.setBold(true);
@@ -132,7 +163,7 @@ Form1::Form1(const QLocale &locale, QWidget *parent) : QWidget(parent), locale(l
     // The background picture is the window brush: the group boxes paint it too, aligned with
     // the window, so that they cover the strip's edge as solid parts of the window.
     QPalette palette = parchmentPalette();
-    palette.setBrush(QPalette::Window, QPixmap(QStringLiteral(":/background.png")));
+    palette.setBrush(QPalette::Window, backgroundPicture());
     setPalette(palette);
     setAutoFillBackground(true);
 
@@ -145,7 +176,7 @@ Form1::Form1(const QLocale &locale, QWidget *parent) : QWidget(parent), locale(l
 void Form1::createControls() {
     // Created back to front: the strip lies under the group boxes.
     Image1 = place<QLabel>(this, "Image1", twips(0, 0, 1185, 8250));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/strip.png")));
+    Image1->setPixmap(stripPicture());
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Frame2 = place<QGroupBox>(this, "Frame2", twips(1080, 0, 6855, 1935), tr("Heroe Stats"));
