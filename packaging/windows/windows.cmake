@@ -46,6 +46,9 @@ if(PROJECT_IS_TOP_LEVEL)
     set(CPACK_PACKAGE_FILE_NAME arvandel-${PROJECT_VERSION}-windows-x64)
     set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
     include(CPack)
+
+    # This file is read before the top-level include(CTest), which BUILD_TESTING comes from.
+    include(CTest)
 endif()
 
 if(PROJECT_IS_TOP_LEVEL AND BUILD_TESTING)
