@@ -5,6 +5,10 @@ if(WIN32)
     include(${CMAKE_CURRENT_LIST_DIR}/windows/windows.cmake)
     return()
 endif()
+# In a browser there is nothing to install: web/ assembles the page and its zip.
+if(EMSCRIPTEN)
+    return()
+endif()
 
 set(ARVANDEL_APP_ID org.example.Arvandel)
 set(ARVANDEL_ICON_SIZES 16 22 24 32 48 64 128 256)

@@ -500,7 +500,7 @@ private slots:
         QMessageBox::StandardButtons buttons;
         Qt::WindowModality modality = Qt::NonModal;
         QTimer closer;
-        connect(&closer, &QTimer::timeout, this, [&] {
+        const auto readAndClose = [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (box == nullptr)
                 return;
@@ -511,7 +511,8 @@ private slots:
             buttons = box->standardButtons();
             modality = box->windowModality();
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        });
+        };
+        connect(&closer, &QTimer::timeout, this, readAndClose);
         // Fails the test instead of hanging if the dialog is left open.
         QTimer watchdog;
         bool leftOpen = false;
@@ -526,7 +527,12 @@ private slots:
         closer.start(20);
 
         QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
+        // On a desktop the click returns once the box is closed; in a browser, where the box
+        // cannot hold the handler, it returns with the box open.
+        if (closer.isActive())
+            readAndClose();
         QVERIFY(!leftOpen);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
         QVERIFY(!title.isEmpty());
         QCOMPARE(icon, QMessageBox::Warning);
         QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));

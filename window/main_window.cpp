@@ -465,7 +465,15 @@ void Form1::Command2_Click() {
                             "Contact: arvandel@example.org\n"
                             "Spell pictures made from game-icons.net glyphs (CC BY 3.0).")
                              .arg(QStringLiteral(ARVANDEL_VERSION));
-    QMessageBox box(QMessageBox::Warning, tr("About Arvandel"), text, QMessageBox::Ok, this);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    auto *box =
+        new QMessageBox(QMessageBox::Warning, tr("About Arvandel"), text, QMessageBox::Ok, this);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+#ifdef Q_OS_WASM
+    // In a browser a handler cannot wait for the box to close: that needs Asyncify, which would
+    // make the program every visitor downloads far larger. The box stays modal all the same.
+    box->show();
+#else
+    box->exec();
+#endif
 }

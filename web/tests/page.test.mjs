@@ -1,0 +1,148 @@
+// End-to-end test of the web page itself, as a visitor uses it, in headless Chromium:
+//   node page.test.mjs <build-web folder>
+// For an English and a German browser: the page loads and draws the window at its fixed size,
+// typing and choosing with real key and mouse events recomputes the results that the page
+// announces to screen readers, the "?" button opens the information box and Enter closes it,
+// and a link with the inputs in its fragment restores them. Screenshots of the page are saved
+// beside it: arvandel-web.png (English), arvandel-web-de.png, and at twice the pixel density
+// arvandel-web@2x.png.
+import assert from 'node:assert/strict';
+import {resolve} from 'node:path';
+import {launchChromium, openPage, serve} from './browser.mjs';
+
+const site = resolve(process.argv[2] || 'build-web');
+const window = {width: 592, height: 387};
+// Where the controls sit in the window, in CSS pixels from its top left corner.
+const at = {
+  txtLev: {x: 152, y: 33},
+  cboDamageS: {x: 180, y: 186},
+  helpButton: {x: 580, y: 12},
+  boxArea: {x: 150, y: 120, width: 290, height: 150}, // where the information box opens
+};
+
+async function startPage(browser, language, fragment = '') {
+  const page = await openPage(browser, language);
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error')
+      problems.push(message.text());
+  });
+  await page.goto(server.url + 'index.html' + fragment);
+  await page.waitForFunction(
+      () => document.getElementById('arvandel-loading').hidden &&
+            document.getElementById('arvandel-status').textContent !== '',
+      {timeout: 120000});
+  // The first frame is drawn on the next animation frame after the window is shown.
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  assert.deepEqual(problems, [], 'the page reports no error');
+  return page;
+}
+
+const announcement = (page) => page.$eval('#arvandel-status', (status) => status.textContent);
+
+async function canvasBox(page) {
+  const box = await (await page.$('#arvandel-canvas')).boundingBox();
+  return box;
+}
+
+async function clickAt(page, point) {
+  const box = await canvasBox(page);
+  await page.mouse.click(box.x + point.x, box.y + point.y);
+}
+
+async function pictureOf(page, area) {
+  const box = await canvasBox(page);
+  return page.screenshot({clip: {x: box.x + area.x, y: box.y + area.y, width: area.width,
+                                 height: area.height}});
+}
+
+async function checkVisitor(browser, language, decimal) {
+  const page = await startPage(browser, language);
+  assert.equal(await page.title(), 'Arvandel');
+  const box = await canvasBox(page);
+  assert.deepEqual([box.width, box.height], [window.width, window.height],
+                   'the window keeps its size in the page');
+  const viewport = page.viewport();
+  assert.ok(Math.abs(box.x + box.width / 2 - viewport.width / 2) <= 1, 'the window is centred');
+  assert.equal(
+      await announcement(page),
+      'Magic Fist, Direct Damage: 22. Bind Wound, Hitpoints: 33. Raise Skeletons, Creatures: 7.');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'arvandel-canvas',
+               'typing goes to the window at once');
+
+  // The level, typed: 12.5 is read as 12 (halves to even), so Magic Fist deals 20 × 2.2.
+  await clickAt(page, at.txtLev);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
+  await page.keyboard.type(`12${decimal}5`);
+  await page.waitForFunction(() => document.getElementById('arvandel-status').textContent
+                                       .startsWith('Magic Fist, Direct Damage: 44.'));
+  assert.match(await page.evaluate(() => location.hash), /(^#|&)level=12\.5(&|$)/,
+               'the address holds the level, with a decimal point');
+
+  // A spell chosen from the list: opened with the mouse, the next one taken with the keys.
+  await clickAt(page, at.cboDamageS);
+  await new Promise((done) => setTimeout(done, 300));
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('arvandel-status').textContent
+                                       .startsWith('Magic Arrow, Direct Damage: 66.'));
+  assert.match(await page.evaluate(() => location.hash), /(^#|&)damage=Magic%20Arrow(&|$)/);
+
+  // The information box opens over the window, and Enter closes it again.
+  const before = await pictureOf(page, at.boxArea);
+  await clickAt(page, at.helpButton);
+  await new Promise((done) => setTimeout(done, 500));
+  assert.notDeepEqual(await pictureOf(page, at.boxArea), before, 'the information box is open');
+  await page.keyboard.press('Enter');
+  await new Promise((done) => setTimeout(done, 500));
+  assert.deepEqual(await pictureOf(page, at.boxArea), before, 'the information box is closed');
+  await page.close();
+}
+
+async function checkLink(browser, language) {
+  // Level 5, magic skill 3 and artefact 10 %: Fireball deals 40 × 1.5 × 1.7. The class bonus
+  // "abc" is ignored, as it would be if typed.
+  const page = await startPage(
+      browser, language, '#level=5&magic=3&artefact=10&class=abc&damage=Fireball&summon=Summon%20Imp');
+  const text = await announcement(page);
+  assert.match(text, /^Fireball, Direct Damage: 102\. /);
+  assert.match(text, /Summon Imp, Creatures: /);
+  await page.close();
+}
+
+async function screenshot(browser, language, deviceScaleFactor, file) {
+  const page = await startPage(browser, language);
+  await (await page.$('#arvandel-frame')).screenshot({path: resolve(site, file)});
+  const backing = await page.$eval('#arvandel-canvas', (canvas) => [canvas.width, canvas.height]);
+  assert.deepEqual(backing, [window.width * deviceScaleFactor, window.height * deviceScaleFactor],
+                   'the window is drawn at the screen\'s pixel density');
+  await page.close();
+}
+
+const server = await serve(site, {gzip: true});
+try {
+  for (const [language, decimal, file] of [['en-US', '.', 'arvandel-web.png'],
+                                           ['de-DE', ',', 'arvandel-web-de.png']]) {
+    const browser = await launchChromium(language);
+    try {
+      await checkVisitor(browser, language, decimal);
+      await checkLink(browser, language);
+      await screenshot(browser, language, 1, file);
+      console.log(`page.test: ${language}: loads, computes, announces, restores a link`);
+    } finally {
+      await browser.close();
+    }
+  }
+  const browser = await launchChromium('en-US', {deviceScaleFactor: 2});
+  try {
+    await screenshot(browser, 'en-US', 2, 'arvandel-web@2x.png');
+  } finally {
+    await browser.close();
+  }
+  console.log('page.test: screenshots arvandel-web.png, arvandel-web-de.png, arvandel-web@2x.png');
+} finally {
+  await server.close();
+}
