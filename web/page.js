@@ -3,6 +3,7 @@
 (function () {
   'use strict';
 
+  const program = document.currentScript.dataset.program;
   const wasmBytes = Number(document.currentScript.dataset.wasmBytes);
   const canvas = document.getElementById('arvandel-canvas');
   const loading = document.getElementById('arvandel-loading');
@@ -35,7 +36,7 @@
   window.fetch = async function (resource, options) {
     const response = await fetchResource(resource, options);
     const url = typeof resource === 'string' ? resource : resource.url;
-    if (!url.endsWith('arvandel.wasm') || !response.ok || !response.body)
+    if (!url.endsWith(program + '.wasm') || !response.ok || !response.body)
       return response;
     const reader = response.body.getReader();
     let received = 0;
@@ -99,5 +100,5 @@
                   '. Reload the page to start it again.');
     },
   });
-  loader.loadEmscriptenModule('arvandel');
+  loader.loadEmscriptenModule(program);
 })();

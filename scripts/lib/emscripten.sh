@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Debian's Emscripten, set up the way Qt for WebAssembly expects it; source it.
 # Sets EMSDK, EM_CACHE and NODE_PATH; arvandel_cache (the cache root of the Qt builds),
 # emscripten_version and emscripten_toolchain (its CMake toolchain file).
@@ -6,9 +7,13 @@ arvandel_cache=${ARVANDEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/arvandel}
 emscripten_version=$(cat /usr/share/emscripten/emscripten-version.txt)
 emscripten_version=${emscripten_version//\"/}
 
+# Debian's Emscripten is made for Debian's Python; another python3 first in PATH (a version
+# manager's shim) only slows every compiler call down.
+export EMSDK_PYTHON=/usr/bin/python3
 # emcc runs on node and needs Debian's acorn, which a node from elsewhere does not look for.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 # Taken from where it lies, so that it finds Emscripten beside itself.
+# shellcheck disable=SC2034 # for the scripts that source this
 emscripten_toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 
 # Debian ships Emscripten with a frozen cache of headers only; the system libraries, built on
