@@ -20,6 +20,8 @@ emscripten_toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cma
 # first use, go to a cache of ours instead.
 export EM_CACHE=$arvandel_cache/emscripten-$emscripten_version
 export EM_FROZEN_CACHE=
+# Emscripten's CMake toolchain file, reached through that folder, finds Emscripten here.
+export EMSCRIPTEN=/usr/share/emscripten
 # Qt's CMake finds Emscripten through an emsdk folder: a .emscripten file that names the
 # Emscripten root inside it, with emcc and Emscripten's CMake files there.
 export EMSDK=$arvandel_cache/emsdk-$emscripten_version

@@ -17,7 +17,8 @@ const at = {
   txtLev: {x: 152, y: 33},
   cboDamageS: {x: 180, y: 186},
   helpButton: {x: 580, y: 12},
-  boxArea: {x: 150, y: 120, width: 290, height: 150}, // where the information box opens
+  // Where the information box opens: base powers, away from any blinking text cursor.
+  boxArea: {x: 240, y: 140, width: 95, height: 120},
 };
 
 async function startPage(browser, language, fragment = '') {
