@@ -3,7 +3,10 @@
 # position-independent executable, and relocations made read-only and bound at start.
 # Included before any target is made. Each flag is taken only where the compiler and linker
 # accept it, tried on a small program that is compiled and linked, so a flag that needs a
-# run-time library the target lacks is left out. The sanitizer build stays as it is.
+# run-time library the target lacks is left out. A flag that needs its run-time library at link
+# time (MinGW's libssp for the stack protector) is a link requirement of our libraries too
+# (ARVANDEL_LINK_REQUIREMENTS), since any program they are linked into needs it. The sanitizer
+# build stays as it is.
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 include(CheckPIESupported)
@@ -74,6 +77,7 @@ if(NOT ARVANDEL_SANITIZE)
         if(compile)
             list(APPEND arvandel_compile_options ${compile})
             list(APPEND arvandel_link_options ${link})
+            list(APPEND ARVANDEL_LINK_REQUIREMENTS ${link})
             list(APPEND arvandel_hardened ${flag})
         endif()
     endwhile()

@@ -12,12 +12,8 @@ if(ARVANDEL_SANITIZE)
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_options(${ARVANDEL_SANITIZER_FLAGS})
     add_link_options(${ARVANDEL_SANITIZER_FLAGS})
-    # A project that pulls the checkout in links our instrumented libraries into targets of
-    # its own, which need the sanitizer runtimes as well.
-    if(NOT PROJECT_IS_TOP_LEVEL)
-        # Deferred to the end of our directory, once the libraries exist.
-        cmake_language(DEFER CALL
-            target_link_options arvandel_core INTERFACE ${ARVANDEL_SANITIZER_FLAGS})
-    endif()
+    # A program that links our instrumented libraries needs the sanitizer runtimes as well,
+    # also when it belongs to a project that pulls the checkout in.
+    list(APPEND ARVANDEL_LINK_REQUIREMENTS ${ARVANDEL_SANITIZER_FLAGS})
     message(STATUS "Sanitizers: address, undefined")
 endif()

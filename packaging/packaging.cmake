@@ -75,8 +75,8 @@ if(PROJECT_IS_TOP_LEVEL)
     set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
     # Debian shows these lines as they are: each under 80 columns.
     set(CPACK_PACKAGE_DESCRIPTION [[
-Arvandel works out how strong a spell is in a fantasy game in which heroes
-cast spells. Pick one of 56 spells and enter the hero's level, two magic
+Arvandel works out how strong a spell is in a fantasy game in which a hero
+casts spells. Pick one of 56 spells and enter the hero's level, two magic
 skills and three percentage bonuses, and it shows at once the damage the
 spell deals, the hit points or lives it gives, or the number of creatures it
 summons. Numbers are written with the decimal separator of the user's

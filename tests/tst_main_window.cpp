@@ -1,6 +1,7 @@
 #include "window/main_window.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -491,6 +492,52 @@ private slots:
         QCOMPARE(find<QLabel>("Label3")->buddy(), find<QLineEdit>("txtLev"));
         QCOMPARE(find<QLabel>("Label8")->buddy(), find<QLineEdit>("txtHeroeClass"));
         QCOMPARE(find<QLabel>("Label1")->buddy(), find<QComboBox>("cboDamageS"));
+    }
+
+    // A base power is read as the fields are: named by its caption, within its group, with the
+    // figure shown as its value and its text.
+    void basePowersAreReadWithTheirCaption_data() {
+        QTest::addColumn<QByteArray>("figure");
+        QTest::addColumn<QByteArray>("caption");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QString>("spell");
+        QTest::addColumn<QString>("basePower");
+        QTest::newRow("damage spell")
+            << QByteArray("lblDPow") << QByteArray("Label2") << "Damage Spells"
+            << QByteArray("cboDamageS") << "Disintegrate"
+            << "110";
+        QTest::newRow("other spell") << QByteArray("lblBase") << QByteArray("Label15")
+                                     << "Other Spells" << QByteArray("cboSpell") << "Regeneration"
+                                     << "20";
+        QTest::newRow("summoning spell")
+            << QByteArray("lblSummon") << QByteArray("Label17") << "Summoning and Raise Spells"
+            << QByteArray("cboSummon") << "Summon Mantis" << local("0.58");
+    }
+    void basePowersAreReadWithTheirCaption() {
+        QFETCH(QByteArray, figure);
+        QFETCH(QByteArray, caption);
+        QFETCH(QString, group);
+        QFETCH(QByteArray, list);
+        QFETCH(QString, spell);
+        QFETCH(QString, basePower);
+        selectWithKeys(list, spell);
+        QAccessibleInterface *accessible =
+            QAccessible::queryAccessibleInterface(find<QLabel>(figure));
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->text(QAccessible::Name), "Base Power:");
+        QCOMPARE(accessible->text(QAccessible::Value), basePower);
+        QAccessibleTextInterface *shown = accessible->textInterface();
+        QVERIFY(shown != nullptr);
+        QCOMPARE(shown->text(0, shown->characterCount()), basePower);
+
+        QStringList labelledBy;
+        for (const auto &[label, relation] : accessible->relations(QAccessible::Label))
+            labelledBy << label->object()->objectName();
+        QVERIFY2(labelledBy.contains(caption), qPrintable(labelledBy.join(u' ')));
+        QAccessibleInterface *parent = accessible->parent();
+        QCOMPARE(parent->role(), QAccessible::Grouping);
+        QCOMPARE(parent->text(QAccessible::Name), group);
     }
 
     void helpButtonShowsTheInformationMessage() {

@@ -45,11 +45,13 @@ ICON_SIZE = (65, 54)
 BACKGROUND_SIZE = (600, 401)
 STRIP_SIZE = (79, 550)
 DESKTOP_ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
-# The window icon carries the 65 x 54 picture and the small desktop icon sizes;
-# the larger ones serve only menus, which take them from the icon theme.
-WINDOW_ICON_SIZES = (16, 22, 24, 32, 48, 64)
-# Sizes in the Windows icon: Explorer's views, the taskbar and the title bar.
-WINDOWS_ICON_SIZES = (16, 24, 32, 48, 64, 256)
+# The icon the program gives its window (window-icon.argb32) carries the 65 x 54
+# picture and the small desktop icon sizes; the larger ones serve only menus,
+# which take them from the icon theme.
+PROGRAM_WINDOW_ICON_SIZES = (16, 22, 24, 32, 48, 64)
+# Sizes in the Windows icon file (arvandel.ico, the .exe's icon resource):
+# Explorer's views, the taskbar and the title bar.
+WINDOWS_ICO_SIZES = (16, 24, 32, 48, 64, 256)
 
 # The window shows spell pictures at 33 px (and 66 px); a stroke has to be at
 # least this wide in the 64 px picture to survive being shown at 33 px.
@@ -64,7 +66,7 @@ FONT_DIR = "/usr/share/fonts/truetype/dejavu"
 # system font. A subset is a modified version under the OFL, which reserves
 # the name "Liberation", so the subsets carry a name of their own.
 DIALOG_FONT_SOURCE = "/usr/share/fonts/truetype/liberation2/LiberationSans-{style}.ttf"
-DIALOG_FONT_SOURCE_VERSION = "Version 2.1.5"
+DIALOG_FONT_SOURCE_VERSION = "2.1.5"
 DIALOG_FONT_STYLES = ("Regular", "Bold")
 DIALOG_FONT_FAMILY = "Arvandel Sans"
 DIALOG_FONT_CHARACTERS = (
@@ -622,9 +624,9 @@ def dialog_font(style):
     renamed."""
     font = TTFont(DIALOG_FONT_SOURCE.format(style=style), recalcTimestamp=False)
     version = font["name"].getDebugName(5)
-    if version != DIALOG_FONT_SOURCE_VERSION:
+    if version != f"Version {DIALOG_FONT_SOURCE_VERSION}":
         sys.exit(f"Liberation Sans {style} is '{version}', expected "
-                 f"'{DIALOG_FONT_SOURCE_VERSION}' (Debian's fonts-liberation2)")
+                 f"'Version {DIALOG_FONT_SOURCE_VERSION}' (Debian's fonts-liberation2)")
     options = subset.Options()
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
@@ -659,7 +661,7 @@ def credits(rows):
     lines = [
         "# Picture credits",
         "",
-        "The glyphs in the spell pictures and in the window icon come from",
+        "The glyphs in the spell pictures and in the program's icon come from",
         "[game-icons.net](https://game-icons.net) (taken from the `@iconify-json/game-icons`",
         f"package, version {ICON_SET_VERSION}) and are licensed under",
         "[CC BY 3.0](https://creativecommons.org/licenses/by/3.0/).",
@@ -671,7 +673,8 @@ def credits(rows):
         "(`tools/generate-artwork`) and contain no third-party artwork.",
         "",
         "`fonts/ArvandelSans-Regular.ttf` and `fonts/ArvandelSans-Bold.ttf` are subsets of",
-        "Liberation Sans Regular and Bold (version 2.1.5, Debian's `fonts-liberation2`):",
+        f"Liberation Sans Regular and Bold (version {DIALOG_FONT_SOURCE_VERSION}, Debian's "
+        "`fonts-liberation2`):",
         "only the glyphs for Latin-1 and a few common signs are kept, with their outlines,",
         "hinting and kerning unchanged. Liberation Sans is licensed under the",
         "[SIL Open Font License 1.1](fonts/LICENSE-Liberation-OFL-1.1.txt), which reserves",
@@ -686,7 +689,7 @@ def credits(rows):
     for row in rows:
         lines.append(f"| `spells/{slug(row['spell'])}.png` ({row['spell']}) | "
                      f"{glyph_credit(row['icon'], row['author'])} |")
-    lines.append(f"| `window-icon.argb32`, `icons/arvandel-*.png` (window icon) | "
+    lines.append(f"| `window-icon.argb32`, `icons/arvandel-*.png`, `arvandel.ico` (program icon) | "
                  f"{glyph_credit(APP_GLYPH, APP_GLYPH_AUTHOR)} |")
     lines.append("")
     return "\n".join(lines)
@@ -804,9 +807,9 @@ def main():
     for n in DESKTOP_ICON_SIZES:
         desktop[n] = desktop_icon(icons, n)
         write_png(desktop[n], os.path.join(assets, "icons", f"arvandel-{n}.png"))
-    write_pixels([icon] + [desktop[n] for n in WINDOW_ICON_SIZES],
+    write_pixels([icon] + [desktop[n] for n in PROGRAM_WINDOW_ICON_SIZES],
                  os.path.join(assets, "window-icon.argb32"))
-    write_file(ico_bytes([desktop[n] for n in WINDOWS_ICON_SIZES]),
+    write_file(ico_bytes([desktop[n] for n in WINDOWS_ICO_SIZES]),
                os.path.join(assets, "arvandel.ico"))
 
     for style in DIALOG_FONT_STYLES:

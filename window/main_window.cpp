@@ -4,6 +4,7 @@
 #include "calculation/number_text.h"
 #include "calculation/strength.h"
 #include "window/embedded_assets.h"
+#include "window/figure_label.h"
 #include "window/spell_pictures.h"
 
 #include <QComboBox>
@@ -204,7 +205,7 @@ void Form1::createControls() {
     Label1 = caption(Frame1, "Label1", tr("Select Spell"), twips(840, 360, 1575, 255));
     cboDamageS = makeList(Frame1, "cboDamageS", twips(840, 720, 1575, 315));
     Label2 = caption(Frame1, "Label2", tr("Base Power:"), twips(2640, 360, 975, 255));
-    lblDPow = caption(Frame1, "lblDPow", QString(), twips(2640, 720, 975, 255));
+    lblDPow = place<FigureLabel>(Frame1, "lblDPow", twips(2640, 720, 975, 255));
     Command1 =
         makeComputeButton(Frame1, "Command1", twips(4080, 480, 855, 255), tr("Compute damage"));
     Label12 = caption(Frame1, "Label12", tr("Direct Damage:"), twips(5280, 360, 1335, 255));
@@ -215,7 +216,7 @@ void Form1::createControls() {
     Label16 = caption(Frame3, "Label16", tr("Select Spell"), twips(840, 240, 1575, 255));
     cboSpell = makeList(Frame3, "cboSpell", twips(840, 600, 1575, 315));
     Label15 = caption(Frame3, "Label15", tr("Base Power:"), twips(2640, 240, 975, 255));
-    lblBase = caption(Frame3, "lblBase", QString(), twips(2640, 600, 975, 255));
+    lblBase = place<FigureLabel>(Frame3, "lblBase", twips(2640, 600, 975, 255));
     cmdComputeSpellPower = makeComputeButton(Frame3, "cmdComputeSpellPower",
                                              twips(4080, 360, 855, 255), tr("Compute spell power"));
     Label13 = caption(Frame3, "Label13", tr("Direct Damage"), twips(5280, 240, 1335, 255));
@@ -230,7 +231,7 @@ void Form1::createControls() {
     Label14 = caption(Frame4, "Label14", tr("Select Spell"), twips(840, 360, 1575, 255));
     cboSummon = makeList(Frame4, "cboSummon", twips(840, 720, 1575, 315));
     Label17 = caption(Frame4, "Label17", tr("Base Power:"), twips(2640, 360, 975, 255));
-    lblSummon = caption(Frame4, "lblSummon", QString(), twips(2640, 720, 975, 255));
+    lblSummon = place<FigureLabel>(Frame4, "lblSummon", twips(2640, 720, 975, 255));
     cmdComputeSummon = makeComputeButton(Frame4, "cmdComputeSummon", twips(4080, 480, 855, 255),
                                          tr("Compute creatures"));
     Label19 = caption(Frame4, "Label19", tr("Creatures:"), twips(5280, 360, 1335, 255));
@@ -243,8 +244,8 @@ void Form1::createControls() {
     for (QComboBox *list : {cboDamageS, cboSpell, cboSummon})
         list->setEditText(QStringLiteral("Combo1"));
 
-    // A caption names its field for screen readers.
-    const std::array<std::pair<QLabel *, QWidget *>, 12> buddies{{
+    // A caption names its field, or the figure under it, for screen readers.
+    const std::array<std::pair<QLabel *, QWidget *>, 15> buddies{{
         {Label3, txtLev},
         {Label4, cboMSkill},
         {Label5, cboSSkill},
@@ -252,10 +253,13 @@ void Form1::createControls() {
         {Label8, txtHeroeClass},
         {Label10, txtGrail},
         {Label1, cboDamageS},
+        {Label2, lblDPow},
         {Label12, txtDamageResult},
         {Label16, cboSpell},
+        {Label15, lblBase},
         {Label13, txtSpellResult},
         {Label14, cboSummon},
+        {Label17, lblSummon},
         {Label19, txtSummonResult},
     }};
     for (const auto &[label, field] : buddies)

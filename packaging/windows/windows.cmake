@@ -45,4 +45,6 @@ if(PROJECT_IS_TOP_LEVEL AND BUILD_TESTING)
     add_test(NAME windows_exe
         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check-exe $<TARGET_FILE:arvandel>
                 ${PROJECT_VERSION} ${PROJECT_VERSION_MAJOR} ${ARVANDEL_VERSION_MINOR_NUMBER})
+    # A missing tool makes it a skipped test, not a passed one.
+    set_tests_properties(windows_exe PROPERTIES SKIP_RETURN_CODE 77)
 endif()
