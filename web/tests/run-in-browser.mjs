@@ -20,7 +20,7 @@ const environment = Object.fromEntries(
 
 // The program's window needs a canvas to be drawn in, as big as a small screen.
 const harness = `<!DOCTYPE html>
-<html><head><meta charset="utf-8"><title>${program}</title></head>
+<html><head><meta charset="utf-8"><title>${program}</title><link rel="icon" href="data:,"></head>
 <body style="margin:0">
 <canvas id="screen" style="width:1000px;height:700px;display:block"></canvas>
 <script src="${program}"></script>
@@ -28,7 +28,7 @@ const harness = `<!DOCTYPE html>
   createQtAppInstance({
     qtContainerElements: [document.getElementById('screen')],
     qtFontDpi: 96,
-    arguments: ${JSON.stringify([program, ...testArguments])},
+    arguments: ${JSON.stringify(testArguments)},
     print: (text) => console.log(text),
     printErr: (text) => console.log(text),
     onAbort: (text) => console.error('ARVANDEL-ABORTED ' + text),
