@@ -3,7 +3,7 @@
 # Sets EMSDK, EM_CACHE and NODE_PATH; arvandel_cache (the cache root of the Qt builds),
 # emscripten_version and emscripten_toolchain (its CMake toolchain file).
 
-arvandel_cache=${ARVANDEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/arvandel}
+source scripts/lib/cache.sh
 emscripten_version=$(cat /usr/share/emscripten/emscripten-version.txt)
 emscripten_version=${emscripten_version//\"/}
 

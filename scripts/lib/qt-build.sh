@@ -4,7 +4,7 @@
 # of everything that goes into the build, so that a second run finds it in the cache and a
 # change of options builds anew.
 
-qt_cache=${ARVANDEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/arvandel}
+source scripts/lib/cache.sh
 
 # The version of Debian's qt6-base source that built the installed host tools (moc, rcc, uic):
 # the target Qt must be the very same version.
@@ -14,7 +14,7 @@ qt_version=${qt_version%%-*}
 
 # qt_cached NAME: prints the prefix of the finished Qt named NAME and succeeds, if it is there.
 qt_cached() {
-    [[ -f "$qt_cache/$1/.complete" ]] && echo "$qt_cache/$1"
+    [[ -f "$arvandel_cache/$1/.complete" ]] && echo "$arvandel_cache/$1"
 }
 
 # qt_build WORK PREFIX SOURCE_DIR [CMAKE_ARGS...]: configures Qt from SOURCE_DIR in WORK, builds
