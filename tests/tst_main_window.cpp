@@ -338,13 +338,20 @@ private slots:
     // The window takes its decimal separator from the user's regional settings, on Linux as
     // under Windows (where LC_ALL becomes the Windows user locale under Wine).
     void windowFollowsTheLocaleOfTheEnvironment() {
-        const QString asked = qEnvironmentVariable("LC_ALL");
+        // The locale asked for, in the C library's order; in a browser LANG carries the
+        // browser's language.
+        QString asked;
+        for (const char *variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+            asked = qEnvironmentVariable(variable);
+            if (!asked.isEmpty())
+                break;
+        }
         if (asked.startsWith(u"de"))
             QCOMPARE(text("lblSummon"), "6,66");
         else if (asked.startsWith(u"en") || asked.startsWith(u"C"))
             QCOMPARE(text("lblSummon"), "6.66");
         else
-            QSKIP("LC_ALL names no locale whose decimal separator this test knows");
+            QSKIP("The environment names no locale whose decimal separator this test knows");
     }
 
     void germanWindowWritesAndReadsDecimalCommas() {

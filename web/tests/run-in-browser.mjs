@@ -18,11 +18,12 @@ const language = languageOfLocale(process.env.LC_ALL || process.env.LANG);
 const environment = Object.fromEntries(
     Object.entries(process.env).filter(([name]) => name.startsWith('ARVANDEL_')));
 
-// The program's window needs a canvas to be drawn in, as big as a small screen.
+// The program's windows are drawn in a canvas of the calculator window's size, as on the page:
+// Qt's WebAssembly platform shows every top-level window full screen.
 const harness = `<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>${program}</title><link rel="icon" href="data:,"></head>
 <body style="margin:0">
-<canvas id="screen" style="width:1000px;height:700px;display:block"></canvas>
+<canvas id="screen" style="width:592px;height:387px;display:block"></canvas>
 <script src="${program}"></script>
 <script>
   createQtAppInstance({
