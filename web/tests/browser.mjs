@@ -85,7 +85,7 @@ export function languageOfLocale(locale) {
 
 // Debian's Chromium, headless, with WebGL through SwiftShader, in `language`; kept off the
 // network, which it would otherwise try to reach for updates and sign-in.
-export async function launchChromium(language, {deviceScaleFactor = 1} = {}) {
+export async function launchChromium(language, {deviceScaleFactor = 1, extraArguments = []} = {}) {
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
@@ -94,7 +94,7 @@ export async function launchChromium(language, {deviceScaleFactor = 1} = {}) {
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
       '--disable-default-apps', '--no-first-run', '--disable-quic',
       `--lang=${language}`, `--accept-lang=${language}`,
-      `--force-device-scale-factor=${deviceScaleFactor}`,
+      `--force-device-scale-factor=${deviceScaleFactor}`, ...extraArguments,
     ],
     defaultViewport: {width: 1000, height: 700, deviceScaleFactor},
   });

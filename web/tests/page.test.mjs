@@ -3,7 +3,8 @@
 // For an English and a German browser: the page loads and draws the window at its fixed size,
 // typing and choosing with real key and mouse events recomputes the results that the page
 // announces to screen readers, the "?" button opens the information box and Enter closes it,
-// and a link with the inputs in its fragment restores them. Screenshots of the page are saved
+// and a link with the inputs in its fragment restores them; and a browser without WebGL gets a
+// message in words instead of a blank page. Screenshots of the page are saved
 // beside it: arvandel-web.png (English), arvandel-web-de.png, and at twice the pixel density
 // arvandel-web@2x.png.
 import assert from 'node:assert/strict';
@@ -137,9 +138,19 @@ try {
       await browser.close();
     }
   }
-  const browser = await launchChromium('en-US', {deviceScaleFactor: 2});
+  let browser = await launchChromium('en-US', {deviceScaleFactor: 2});
   try {
     await screenshot(browser, 'en-US', 2, 'arvandel-web@2x.png');
+  } finally {
+    await browser.close();
+  }
+  browser = await launchChromium('en-US', {extraArguments: ['--disable-3d-apis']});
+  try {
+    const page = await openPage(browser, 'en-US');
+    await page.goto(server.url + 'index.html');
+    await page.waitForSelector('#arvandel-error:not([hidden])', {timeout: 30000});
+    assert.match(await page.$eval('#arvandel-error', (error) => error.textContent), /WebGL/);
+    console.log('page.test: without WebGL the page says so');
   } finally {
     await browser.close();
   }
