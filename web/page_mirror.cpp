@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QUrl>
 #include <QUrlQuery>
+#include <array>
 #include <tuple>
 #include <utility>
 
@@ -29,15 +30,27 @@ QString bare(const QLabel *caption) {
     return text;
 }
 
+// Replaces a field's whole text, as selecting it and typing over it does.
+void typeOver(QLineEdit *field, const QString &text) {
+    field->selectAll();
+    field->insert(text);
+}
+
 } // namespace
 
 PageMirror::PageMirror(QWidget &window, const QLocale &locale, QObject *parent)
     : QObject(parent), window(window), locale(locale) {
-    const std::pair<const char *, const char *> fields[] = {
-        {"level", "txtLev"},         {"magic", "cboMSkill"},     {"sorcery", "cboSSkill"},
-        {"artefact", "txtArtefact"}, {"class", "txtHeroeClass"}, {"grail", "txtGrail"},
-        {"damage", "cboDamageS"},    {"spell", "cboSpell"},      {"summon", "cboSummon"},
-    };
+    const std::array<std::pair<const char *, const char *>, 9> fields{{
+        {"level", "txtLev"},
+        {"magic", "cboMSkill"},
+        {"sorcery", "cboSSkill"},
+        {"artefact", "txtArtefact"},
+        {"class", "txtHeroeClass"},
+        {"grail", "txtGrail"},
+        {"damage", "cboDamageS"},
+        {"spell", "cboSpell"},
+        {"summon", "cboSummon"},
+    }};
     for (const auto &[key, name] : fields) {
         Input input{key};
         QObject *object = control<QWidget>(window, name);
@@ -55,11 +68,11 @@ PageMirror::PageMirror(QWidget &window, const QLocale &locale, QObject *parent)
 }
 
 QString PageMirror::announcement() const {
-    const std::tuple<const char *, const char *, const char *> groups[] = {
+    const std::array<std::tuple<const char *, const char *, const char *>, 3> groups{{
         {"cboDamageS", "Label12", "txtDamageResult"},
         {"cboSpell", "Label13", "txtSpellResult"},
         {"cboSummon", "Label19", "txtSummonResult"},
-    };
+    }};
     QStringList sentences;
     for (const auto &[list, caption, result] : groups)
         sentences << QStringLiteral("%1, %2: %3.")
@@ -72,7 +85,7 @@ QString PageMirror::announcement() const {
 QString PageMirror::inputText(const Input &input) const {
     if (input.list != nullptr)
         return input.list->currentText();
-    const QString text = input.field->text();
+    QString text = input.field->text();
     if (const std::optional<double> number = ParseNumber(text, locale))
         return FormatNumber(*number, QLocale::c());
     return text;
@@ -100,14 +113,8 @@ void PageMirror::restore(const QString &fragment) {
             continue;
         }
         const std::optional<double> number = ParseNumber(text, QLocale::c());
-        type(input.field, number ? FormatNumber(*number, locale) : text);
+        typeOver(input.field, number ? FormatNumber(*number, locale) : text);
     }
-}
-
-void PageMirror::type(QLineEdit *field, const QString &text) {
-    // Replacing the whole text, as selecting it and typing over it does.
-    field->selectAll();
-    field->insert(text);
 }
 
 } // namespace arvandel

@@ -49,7 +49,6 @@ private:
     };
 
     QString inputText(const Input &input) const;
-    void type(QLineEdit *field, const QString &text);
 
     QWidget &window;
     QLocale locale;
