@@ -3,6 +3,7 @@
 # Sets EMSDK, EM_CACHE and NODE_PATH; arvandel_cache (the cache root of the Qt builds),
 # emscripten_version and emscripten_toolchain (its CMake toolchain file).
 
+# shellcheck source=scripts/lib/cache.sh
 source "$(dirname "${BASH_SOURCE[0]}")/cache.sh"
 emscripten_version=$(cat /usr/share/emscripten/emscripten-version.txt)
 emscripten_version=${emscripten_version//\"/}

@@ -4,6 +4,7 @@
 # of everything that goes into the build, so that a second run finds it in the cache and a
 # change of options builds anew.
 
+# shellcheck source=scripts/lib/cache.sh
 source "$(dirname "${BASH_SOURCE[0]}")/cache.sh"
 
 # The version of Debian's qt6-base source that built the installed host tools (moc, rcc, uic):
