@@ -1,8 +1,8 @@
 # shellcheck shell=bash
 # Shared by the scripts that build Qt for another platform from Debian's qt6-base source
-# (scripts/windows-qt, scripts/web-qt); source it. Each names its Qt by the platform and a hash
-# of everything that goes into the build, so that a second run finds it in the cache and a
-# change of options builds anew.
+# (scripts/windows-qt, scripts/web-qt); source it, then call qt_provide. Each Qt is kept in the
+# cache under the platform's name and a hash of everything that goes into the build, so that a
+# second run finds it and any change builds anew.
 
 # shellcheck source=scripts/lib/cache.sh
 source "$(dirname "${BASH_SOURCE[0]}")/cache.sh"
@@ -13,11 +13,104 @@ qt_source_version=$(scripts/lib/qt-source --version)
 qt_version=${qt_source_version%%+*}
 qt_version=${qt_version%%-*}
 
-# qt_cached NAME: prints the prefix of the finished Qt named NAME and succeeds, if it is there.
-qt_cached() {
-    [[ -f "$arvandel_cache/$1/.complete" ]] && echo "$arvandel_cache/$1"
+# The options both foreign Qts agree on: a static, size-optimised Release build of what the
+# program and its tests need, with Debian's Qt as the host tools. Each platform adds its own.
+# shellcheck disable=SC2034 # for the scripts that source this
+qt_common_options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DFEATURE_optimize_size=ON
+    -DBUILD_SHARED_LIBS=OFF
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DQT_BUILD_BENCHMARKS=OFF
+    -DQT_HOST_PATH=/usr
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DFEATURE_network=OFF
+    -DFEATURE_sql=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_icu=OFF
+    -DFEATURE_zstd=OFF
+    -DFEATURE_jpeg=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_ico=OFF
+)
+
+# qt_provide PLATFORM THIRD_PARTY TOOLCHAIN CHANGE [CMAKE_ARGS...]: prints the prefix of the Qt
+# for PLATFORM (mingw-static, wasm) built with CMAKE_ARGS, building it first if the cache does
+# not hold it.
+#   THIRD_PARTY  the space-separated folders of src/3rdparty compiled in, whose licences ship
+#   TOOLCHAIN    text that names the compilers (their package versions, a toolchain file's
+#                contents), so that another compiler builds anew
+#   CHANGE       the name of a function that changes Qt's source, given its folder, or ""
+# The cache key is all of these, the CMake arguments (with this checkout's folder written as
+# "<project>", so that every clone finds the same entry) and what qt_change and qt_record
+# write. Only the entry the scripts name now is kept of the platform's: older ones, and what
+# an interrupted build left, are removed, and said so.
+qt_provide() {
+    local platform=$1 third_party=$2 toolchain=$3 change=$4
+    shift 4
+    local hash name prefix work
+    hash=$( {
+        printf '%s\n' "$qt_source_version" "$platform" "$third_party" "$toolchain" "${@//$PWD/<project>}"
+        [[ -z "$change" ]] || declare -f "$change"
+        declare -f qt_change qt_record
+    } | sha256sum | cut -c1-12)
+    name=qt$qt_version-$platform-$hash
+    prefix=$arvandel_cache/$name
+    work=$arvandel_cache/work-$platform-$hash
+    qt_prune "$platform" "$name"
+    if [[ -f "$prefix/.complete" ]]; then
+        echo "$(basename "$0"): reusing $prefix" >&2
+        echo "$prefix"
+        return 0
+    fi
+
+    echo "$(basename "$0"): building Qt $qt_version ($qt_source_version) into $prefix" >&2
+    rm -rf "$work" "$prefix"
+    mkdir -p "$work" "$prefix"
+    # An interrupted or failed build leaves nothing behind: its work folder is gigabytes.
+    # shellcheck disable=SC2064 # the folders are this build's, known now
+    trap "qt_stop_build; rm -rf '$work' '$prefix'" EXIT
+    local source_dir
+    source_dir=$(scripts/lib/qt-source "$work" | tail -n 1)
+    [[ -z "$change" ]] || qt_change "$source_dir" "$change" "$prefix/arvandel-qt-source.patch"
+    qt_build "$work" "$prefix" "$source_dir" "$@"
+    qt_record "$prefix" "$source_dir" "$third_party" "$@"
+    rm -rf "$work"
+    trap - EXIT
+    echo "$(basename "$0"): done" >&2
+    echo "$prefix"
 }
 
+# qt_prune PLATFORM NAME: removes the platform's cache entries other than NAME (Qts built with
+# options no script names any more) and the work folders of interrupted builds.
+qt_prune() {
+    local entry
+    for entry in "$arvandel_cache"/qt*-"$1"-* "$arvandel_cache"/work-"$1"-*; do
+        [[ -e "$entry" && "${entry##*/}" != "$2" ]] || continue
+        echo "$(basename "$0"): removing ${entry##*/} from the cache" >&2
+        rm -rf "$entry"
+    done
+}
+
+# qt_change SOURCE_DIR FUNCTION PATCH: runs FUNCTION SOURCE_DIR and keeps what it changed as a
+# unified diff (to apply with patch -p1) in PATCH, which releases publish with the Qt they link.
+qt_change() {
+    local source_dir=$1 change=$2 patch=$3 compare status=0
+    compare=$(dirname "$source_dir")/change
+    rm -rf "$compare"
+    mkdir -p "$compare"
+    cp -a "$source_dir" "$compare/a"
+    ln -s "$source_dir" "$compare/b"
+    "$change" "$source_dir"
+    (cd "$compare" && diff -ruN a b >"$patch") || status=$?
+    rm -rf "$compare"
+    # diff says 1 for differences found, 0 for none and 2 for trouble.
+    [[ $status -eq 1 ]] || { echo "qt_change: $change changed nothing, or diff failed" >&2; return 1; }
+}
 # qt_build WORK PREFIX SOURCE_DIR [CMAKE_ARGS...]: configures Qt from SOURCE_DIR in WORK, builds
 # and installs it into PREFIX; the log is WORK/build.log. The build runs in a process group of
 # its own (setsid), so that an interrupted run (Ctrl-C, or SIGTERM at a time limit) ends all of
@@ -33,21 +126,26 @@ qt_build() {
 
     echo "$name: building with $(nproc) jobs" >&2
     setsid cmake --build "$work/build" >>"$log" 2>&1 &
-    local build=$! status=0 step
-    # shellcheck disable=SC2064 # the group to end is this build's, known now
-    trap "kill -TERM -- -$build 2>/dev/null || true" EXIT
-    while kill -0 "$build" 2>/dev/null; do
-        for _ in $(seq 60); do kill -0 "$build" 2>/dev/null && sleep 1; done
+    qt_build_pid=$!
+    local status=0 step
+    while kill -0 "$qt_build_pid" 2>/dev/null; do
+        for _ in $(seq 60); do kill -0 "$qt_build_pid" 2>/dev/null && sleep 1; done
         step=$(grep -o '^\[[0-9]*/[0-9]*\]' "$log" | tail -n 1 || true)
         echo "$name: $(date +%T) ${step:-starting}" >&2
     done
-    wait "$build" || status=$?
-    trap - EXIT
+    wait "$qt_build_pid" || status=$?
+    qt_build_pid=
     if [[ $status -ne 0 ]]; then
         grep -n -m 20 -B 2 -A 10 'error' "$log" | tail -n 80 >&2
         return 1
     fi
     cmake --install "$work/build" >>"$log" 2>&1 || { tail -n 40 "$log" >&2; return 1; }
+}
+
+# Ends a running qt_build, ninja and the compilers with it.
+qt_build_pid=
+qt_stop_build() {
+    [[ -z "$qt_build_pid" ]] || kill -TERM -- "-$qt_build_pid" 2>/dev/null || true
 }
 
 # qt_record PREFIX SOURCE_DIR THIRD_PARTY OPTIONS...: leaves in PREFIX what a release must say
