@@ -10,6 +10,7 @@
 
 #include "calculation/hero_modifiers.h"
 #include "calculation/number_text.h"
+#include "fuzz/locales.h"
 
 #include <QByteArray>
 #include <QLocale>
@@ -29,17 +30,6 @@ using arvandel::ConvertNumberText;
 using arvandel::FormatNumber;
 using arvandel::IsNumber;
 using arvandel::ParseNumber;
-
-// Built once: constructing a QLocale on every run would dominate the execution time.
-const QLocale &cLocale() {
-    static const QLocale locale = QLocale::c();
-    return locale;
-}
-
-const QLocale &germanLocale() {
-    static const QLocale locale(QLocale::German, QLocale::Germany);
-    return locale;
-}
 
 // The text with every character outside printable ASCII spelled as \uXXXX, for the report.
 QByteArray escaped(const QString &text) {

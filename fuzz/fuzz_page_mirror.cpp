@@ -7,6 +7,7 @@
 // prints what broke and aborts; the sanitizers catch the rest.
 
 #include "calculation/number_text.h"
+#include "fuzz/locales.h"
 #include "web/page_mirror.h"
 #include "window/main_window.h"
 
@@ -22,16 +23,6 @@
 #include <sanitizer/lsan_interface.h>
 
 namespace {
-
-const QLocale &cLocale() {
-    static const QLocale locale = QLocale::c();
-    return locale;
-}
-
-const QLocale &germanLocale() {
-    static const QLocale locale(QLocale::German, QLocale::Germany);
-    return locale;
-}
 
 [[noreturn]] void fail(const char *property, const QString &fragment, const QString &link,
                        const QString &detail = QString()) {
