@@ -3,9 +3,19 @@
 
 #include <QApplication>
 #include <emscripten/bind.h>
-#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 #include <string>
+
+// Puts the inputs into the address, replacing the current history entry rather than adding one
+// per change. A browser may refuse when a page does that too often (Safari throws after 100
+// times in 30 s): the address then keeps its old fragment until the next change.
+EM_JS(void, replaceAddressFragment, (const char *fragment), {
+    try {
+        history.replaceState(history.state, "", "#" + UTF8ToString(fragment));
+    } catch (refused) {
+    }
+});
 
 namespace {
 
@@ -24,16 +34,6 @@ void announce(const QString &sentence) {
     if (!status.isNull())
         status.set("textContent", sentence.toStdString());
 }
-
-// Puts the inputs into the address, replacing the current history entry rather than adding one
-// per change. A browser may refuse when a page does that too often (Safari throws after 100
-// times in 30 s): the address then keeps its old fragment until the next change.
-EM_JS(void, replaceAddressFragment, (const char *fragment), {
-    try {
-        history.replaceState(history.state, '', '#' + UTF8ToString(fragment));
-    } catch (refused) {
-    }
-});
 
 // The page's one mirror, for the browser's calls into the program.
 arvandel::PageMirror *pageMirror = nullptr;

@@ -38,6 +38,7 @@ async function startPage(browser, language, fragment = '') {
   // The first frame is drawn on the next animation frame after the window is shown.
   await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
   assert.deepEqual(problems, [], 'the page reports no error');
+  page.problems = problems;
   return page;
 }
 
@@ -136,6 +137,23 @@ async function checkLink(browser, language) {
   await page.waitForFunction(() => location.hash.includes('summon=Summon%20Imp'));
   assert.match(await page.evaluate(() => location.hash),
                /^#level=3&magic=0&sorcery=0&artefact=0&class=0&grail=0&damage=Holy%20Word&/);
+
+  // A browser that refuses to replace the address (as Safari does after 100 times in 30 s)
+  // stops neither the window nor the announcements: levels 4 and 6 give 61 and 69.
+  await page.evaluate(() => {
+    history.replaceState = () => {
+      throw new DOMException('Too many calls', 'SecurityError');
+    };
+  });
+  for (const [level, damage] of [[4, 61], [6, 69]]) {
+    await page.evaluate((level) => {
+      location.hash = `#level=${level}`;
+    }, level);
+    await page.waitForFunction((damage) => document.getElementById('arvandel-status').textContent
+                                   .startsWith(`Holy Word, Direct Damage: ${damage}.`), {}, damage);
+  }
+  assert.equal(await page.evaluate(() => location.hash), '#level=6');
+  assert.deepEqual(page.problems, [], 'the page reports no error');
   await page.close();
 }
 
