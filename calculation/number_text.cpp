@@ -65,6 +65,23 @@ std::optional<QString> toCanonical(QStringView text, const QLocale &locale) {
     return canonical;
 }
 
+// The value of a text in C-locale form; std::nullopt where it is not finite.
+std::optional<double> canonicalValue(const QString &canonical) {
+    bool ok = false;
+    const double value = QLocale::c().toDouble(canonical, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// A text in C-locale form with `locale`'s minus sign and decimal separator.
+QString withLocaleSigns(QString canonical, const QLocale &locale) {
+    canonical.replace(u'.', locale.decimalPoint());
+    if (canonical.startsWith(u'-'))
+        canonical.replace(0, 1, locale.negativeSign());
+    return canonical;
+}
+
 } // namespace
 
 QString FormatNumber(double value, const QLocale &locale) {
@@ -75,26 +92,27 @@ QString FormatNumber(double value, const QLocale &locale) {
         rounded = 0.0; // no "-0"
     // The shortest text that reads back to the rounded value has at most 15 digits. It is
     // written in the C locale (ASCII digits, no grouping) and given the user's signs after.
-    QString text = QLocale::c().toString(rounded, 'f', QLocale::FloatingPointShortest);
-    text.replace(u'.', locale.decimalPoint());
-    if (text.startsWith(u'-'))
-        text.replace(0, 1, locale.negativeSign());
-    return text;
+    return withLocaleSigns(QLocale::c().toString(rounded, 'f', QLocale::FloatingPointShortest),
+                           locale);
 }
 
 std::optional<double> ParseNumber(const QString &text, const QLocale &locale) {
     const std::optional<QString> canonical = toCanonical(text, locale);
     if (!canonical)
         return std::nullopt;
-    bool ok = false;
-    const double value = QLocale::c().toDouble(*canonical, &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return canonicalValue(*canonical);
 }
 
 bool IsNumber(const QString &text, const QLocale &locale) {
     return ParseNumber(text, locale).has_value();
+}
+
+std::optional<QString> ConvertNumberText(const QString &text, const QLocale &from,
+                                         const QLocale &to) {
+    std::optional<QString> canonical = toCanonical(text, from);
+    if (!canonical || !canonicalValue(*canonical))
+        return std::nullopt;
+    return withLocaleSigns(*std::move(canonical), to);
 }
 
 } // namespace arvandel

@@ -25,4 +25,11 @@ std::optional<double> ParseNumber(const QString &text, const QLocale &locale = Q
 // Whether ParseNumber accepts the text.
 bool IsNumber(const QString &text, const QLocale &locale = QLocale());
 
+// A text ParseNumber accepts under `from`, rewritten for `to`: only the minus sign and the
+// decimal separator change, so that ParseNumber reads it under `to` as exactly the same double
+// (a negative zero and digits beyond the fifteenth included). std::nullopt for a text that
+// ParseNumber rejects under `from`.
+std::optional<QString> ConvertNumberText(const QString &text, const QLocale &from,
+                                         const QLocale &to);
+
 } // namespace arvandel

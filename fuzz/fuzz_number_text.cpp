@@ -2,13 +2,15 @@
 //
 // The input bytes are read as text three ways (UTF-8, Latin-1 and raw UTF-16), so that odd
 // characters reach the parser: NUL, lone surrogates, non-ASCII digits, U+2212 and NBSP among
-// them. Each text goes through ParseNumber, IsNumber, LevelRule, PercentBonus and SkillBonus
-// under the C locale and under German, whose separators are the other way round. The first
-// eight bytes also give a double, which goes through FormatNumber and back, as does every
-// value a text parsed to. A broken property prints what broke and aborts.
+// them. Each text goes through ParseNumber, IsNumber, LevelRule, PercentBonus, SkillBonus and
+// ConvertNumberText (into each of the two locales) under the C locale and under German, whose
+// separators are the other way round. The first eight bytes also give a double, which goes
+// through FormatNumber and back, as does every value a text parsed to. A broken property
+// prints what broke and aborts.
 
 #include "calculation/hero_modifiers.h"
 #include "calculation/number_text.h"
+#include "fuzz/locales.h"
 
 #include <QByteArray>
 #include <QLocale>
@@ -24,20 +26,10 @@
 
 namespace {
 
+using arvandel::ConvertNumberText;
 using arvandel::FormatNumber;
 using arvandel::IsNumber;
 using arvandel::ParseNumber;
-
-// Built once: constructing a QLocale on every run would dominate the execution time.
-const QLocale &cLocale() {
-    static const QLocale locale = QLocale::c();
-    return locale;
-}
-
-const QLocale &germanLocale() {
-    static const QLocale locale(QLocale::German, QLocale::Germany);
-    return locale;
-}
 
 // The text with every character outside printable ASCII spelled as \uXXXX, for the report.
 QByteArray escaped(const QString &text) {
@@ -140,6 +132,20 @@ void checkFormat(double value, const QLocale &locale) {
         fail("FormatNumber text does not read back to the rounded value", text, locale, value);
 }
 
+// A text converted to another locale reads there as the very same double, the sign of a zero
+// included; or it is rejected in both.
+void checkConversion(const QString &text, const QLocale &from, const QLocale &to) {
+    const std::optional<double> parsed = ParseNumber(text, from);
+    const std::optional<QString> converted = ConvertNumberText(text, from, to);
+    if (converted.has_value() != parsed.has_value())
+        fail("ConvertNumberText disagrees with ParseNumber", text, from);
+    if (!converted)
+        return;
+    const std::optional<double> back = ParseNumber(*converted, to);
+    if (!back || *back != *parsed || std::signbit(*back) != std::signbit(*parsed))
+        fail("a converted text reads as another double", *converted, to, *parsed);
+}
+
 QString fromUtf16(const uint8_t *data, size_t size) {
     QString text(static_cast<qsizetype>(size / 2), Qt::Uninitialized);
     std::memcpy(text.data(), data, (size / 2) * 2);
@@ -162,6 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (const QLocale *locale : locales) {
         for (const QString &text : texts) {
             checkText(text, *locale);
+            for (const QLocale *to : locales)
+                checkConversion(text, *locale, *to);
             if (const std::optional<double> parsed = ParseNumber(text, *locale))
                 checkFormat(*parsed, *locale);
         }

@@ -143,6 +143,48 @@ private slots:
             QCOMPARE(*parsed, value);
     }
 
+    void convertsAcceptedTextBetweenLocalesExactly_data() {
+        QTest::addColumn<QLocale>("from");
+        QTest::addColumn<QLocale>("to");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("converted"); // null where the text is rejected
+        const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+        QTest::newRow("german for english") << german << english << "12,5"
+                                            << "12.5";
+        QTest::newRow("english for german") << english << german << "-12.5"
+                                            << "-12,5";
+        QTest::newRow("digits beyond the fifteenth kept")
+            << english << german << "70.99999999999999"
+            << "70,99999999999999";
+        QTest::newRow("leading and trailing zeros kept") << german << english << "007,50"
+                                                         << "007.50";
+        QTest::newRow("negative zero kept") << german << QLocale::c() << "-0"
+                                            << "-0";
+        QTest::newRow("a minus sign of its own, both ways")
+            << swedish << QLocale::c() << swedish.negativeSign() + "3,5"
+            << "-3.5";
+        QTest::newRow("the ascii minus into a minus sign of its own")
+            << QLocale::c() << swedish << "-3.5" << swedish.negativeSign() + "3,5";
+        QTest::newRow("the other convention's separator is rejected")
+            << german << english << "12.5" << QString();
+        QTest::newRow("no number") << english << german << "5x" << QString();
+    }
+    void convertsAcceptedTextBetweenLocalesExactly() {
+        QFETCH(QLocale, from);
+        QFETCH(QLocale, to);
+        QFETCH(QString, text);
+        QFETCH(QString, converted);
+        const std::optional<QString> result = ConvertNumberText(text, from, to);
+        QCOMPARE(result.has_value(), !converted.isNull());
+        if (!result)
+            return;
+        QCOMPARE(*result, converted);
+        const double before = *ParseNumber(text, from);
+        const double after = *ParseNumber(*result, to);
+        QCOMPARE(after, before);
+        QCOMPARE(std::signbit(after), std::signbit(before));
+    }
+
     void followsTheDefaultLocale() {
         QLocale::setDefault(german);
         QCOMPARE(FormatNumber(6.66), "6,66");

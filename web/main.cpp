@@ -2,8 +2,20 @@
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 #include <string>
+
+// Puts the inputs into the address, replacing the current history entry rather than adding one
+// per change. A browser may refuse when a page does that too often (Safari throws after 100
+// times in 30 s): the address then keeps its old fragment until the next change.
+EM_JS(void, replaceAddressFragment, (const char *fragment), {
+    try {
+        history.replaceState(history.state, "", "#" + UTF8ToString(fragment));
+    } catch (refused) {
+    }
+});
 
 namespace {
 
@@ -15,17 +27,25 @@ QString addressFragment() {
     return QString::fromStdString(hash).mid(1);
 }
 
-// Writes what the window shows into the page: the sentence a screen reader announces, and the
-// inputs into the address, replacing the current history entry rather than adding one per
-// keystroke.
-void mirrorIntoPage(const arvandel::PageMirror &mirror) {
-    val document = val::global("document");
-    val status = document.call<val>("getElementById", std::string("arvandel-status"));
+// The sentence a screen reader announces.
+void announce(const QString &sentence) {
+    val status =
+        val::global("document").call<val>("getElementById", std::string("arvandel-status"));
     if (!status.isNull())
-        status.set("textContent", mirror.announcement().toStdString());
-    const std::string hash = "#" + mirror.fragment().toStdString();
-    if (val::global("location")["hash"].as<std::string>() != hash)
-        val::global("history").call<void>("replaceState", val::null(), std::string(), hash);
+        status.set("textContent", sentence.toStdString());
+}
+
+// The page's one mirror, for the browser's calls into the program.
+arvandel::PageMirror *pageMirror = nullptr;
+
+// A link pasted into the address of the open page: its inputs go into the window. (The
+// browser reports no change that replaceAddressFragment makes.)
+void restoreFromAddress(val /*hashchange*/) {
+    pageMirror->restore(addressFragment());
+}
+
+EMSCRIPTEN_BINDINGS(arvandel_page) {
+    emscripten::function("arvandelRestoreFromAddress", &restoreFromAddress);
 }
 
 } // namespace
@@ -38,11 +58,15 @@ int main(int argc, char *argv[]) {
     const QLocale locale;
     Form1 window(locale);
     arvandel::PageMirror mirror(window, locale);
+    pageMirror = &mirror;
     // A link's inputs go in as the user would type them, before the page mirrors anything.
     mirror.restore(addressFragment());
-    QObject::connect(&mirror, &arvandel::PageMirror::changed, &mirror,
-                     [&mirror] { mirrorIntoPage(mirror); });
-    mirrorIntoPage(mirror);
+    QObject::connect(&mirror, &arvandel::PageMirror::announcementChanged, &mirror, announce);
+    QObject::connect(
+        &mirror, &arvandel::PageMirror::fragmentChanged, &mirror,
+        [](const QString &fragment) { replaceAddressFragment(fragment.toUtf8().constData()); });
+    val::global("window").call<void>("addEventListener", std::string("hashchange"),
+                                     val::module_property("arvandelRestoreFromAddress"));
 
     // The page's canvas is the window's size: the window fills it, without a frame of its own.
     window.showFullScreen();

@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QObject>
 #include <QString>
-#include <vector>
+#include <array>
 
 class QComboBox;
 class QLineEdit;
@@ -14,7 +14,8 @@ namespace arvandel {
 // What the web page around the window shows of it: a sentence stating the selected spells and
 // the three results, for screen readers, which cannot read the canvas the window is drawn in;
 // and the inputs as an address fragment, so that a link brings the same calculation back.
-// It knows the window only by its controls' objectNames and signals.
+// It knows the window only by its controls' objectNames and signals, and must be made before
+// the user types: the texts the window starts with are the ones it has accepted.
 class PageMirror : public QObject {
     Q_OBJECT
 
@@ -24,35 +25,50 @@ public:
                         QObject *parent = nullptr);
 
     // "Magic Fist, Direct Damage: 22. Bind Wound, Hitpoints: 33. Raise Skeletons, Creatures: 7."
-    // with the window's own captions and numbers.
+    // with the window's own captions and numbers and the lists' selected items.
     QString announcement() const;
 
-    // The inputs as "level=1&magic=0&...&summon=Raise%20Skeletons", without the "#". Numbers
-    // that the window reads are written with a decimal point, whatever the locale, so that a
-    // link works for everyone; any other text is written as it stands.
+    // The inputs as "level=1&magic=0&...&summon=Raise%20Skeletons", without the "#": the lists'
+    // selected items, and for each number field the last text the window accepted (a rejected
+    // text leaves the value in use as it was), with only its minus sign and decimal separator
+    // written as "-" and ".", so that a link reads the same in every locale.
     QString fragment() const;
 
     // Hands the inputs of a fragment made by fragment() to the window, one by one, as if typed
     // into the field or chosen in the list: the window's own rules accept or ignore each.
-    // Unknown keys, and list entries that do not exist, are passed over.
+    // Unknown keys, list entries that do not exist and field values that are no number are
+    // passed over. The fragment is taken to be what the page's address now shows.
     void restore(const QString &fragment);
 
 signals:
-    // An input or a result of the window changed.
-    void changed();
+    // At most once per turn of the event loop, after the window changed, and only with what
+    // differs from what the page was last given: the sentence to announce, and the fragment
+    // for the address.
+    void announcementChanged(const QString &announcement);
+    void fragmentChanged(const QString &fragment);
 
 private:
+    // A text rule of the window: whether it takes the text as the field's new value.
+    using Rule = bool (*)(const QString &text, const QLocale &locale);
+
     struct Input {
-        const char *key;
+        const char *key = nullptr;
         QLineEdit *field = nullptr;
         QComboBox *list = nullptr;
+        Rule accepts = nullptr; // for a field
+        QString accepted;       // for a field: the last text its rule took
     };
 
-    QString inputText(const Input &input) const;
+    void fieldEdited(Input &input);
+    void scheduleUpdate();
+    void update();
 
     QWidget &window;
     QLocale locale;
-    std::vector<Input> inputs;
+    std::array<Input, 9> inputs;
+    bool updateScheduled = false;
+    QString announced; // what the page was last given
+    QString linked;
 };
 
 } // namespace arvandel

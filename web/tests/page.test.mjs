@@ -38,6 +38,7 @@ async function startPage(browser, language, fragment = '') {
   // The first frame is drawn on the next animation frame after the window is shown.
   await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
   assert.deepEqual(problems, [], 'the page reports no error');
+  page.problems = problems;
   return page;
 }
 
@@ -93,6 +94,19 @@ async function checkVisitor(browser, language, decimal) {
                                        .startsWith('Magic Arrow, Direct Damage: 66.'));
   assert.match(await page.evaluate(() => location.hash), /(^#|&)damage=Magic%20Arrow(&|$)/);
 
+  // Text typed after the chosen spell chooses nothing, in the window or in the page: at the
+  // next change (level 5) the page still names Magic Arrow.
+  await page.keyboard.press('End');
+  await page.keyboard.type('zz');
+  await clickAt(page, at.txtLev);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
+  await page.keyboard.type('5');
+  await page.waitForFunction(() => document.getElementById('arvandel-status').textContent
+                                       .startsWith('Magic Arrow, Direct Damage: 45.'));
+  assert.match(await page.evaluate(() => location.hash), /(^#|&)damage=Magic%20Arrow(&|$)/);
+
   // The information box opens over the window, and Enter closes it again.
   const before = await pictureOf(page, at.boxArea);
   await clickAt(page, at.helpButton);
@@ -112,6 +126,34 @@ async function checkLink(browser, language) {
   const text = await announcement(page);
   assert.match(text, /^Fireball, Direct Damage: 102\. /);
   assert.match(text, /Summon Imp, Creatures: /);
+
+  // A link pasted into the address of the open page: Holy Word at level 3 with no bonus deals
+  // 40 × 1.3 + 5; the address then holds all the inputs, those the link left out as they were.
+  await page.evaluate(() => {
+    location.hash = '#level=3&magic=0&artefact=0&damage=Holy%20Word';
+  });
+  await page.waitForFunction(() => document.getElementById('arvandel-status').textContent
+                                       .startsWith('Holy Word, Direct Damage: 57.'));
+  await page.waitForFunction(() => location.hash.includes('summon=Summon%20Imp'));
+  assert.match(await page.evaluate(() => location.hash),
+               /^#level=3&magic=0&sorcery=0&artefact=0&class=0&grail=0&damage=Holy%20Word&/);
+
+  // A browser that refuses to replace the address (as Safari does after 100 times in 30 s)
+  // stops neither the window nor the announcements: levels 4 and 6 give 61 and 69.
+  await page.evaluate(() => {
+    history.replaceState = () => {
+      throw new DOMException('Too many calls', 'SecurityError');
+    };
+  });
+  for (const [level, damage] of [[4, 61], [6, 69]]) {
+    await page.evaluate((level) => {
+      location.hash = `#level=${level}`;
+    }, level);
+    await page.waitForFunction((damage) => document.getElementById('arvandel-status').textContent
+                                   .startsWith(`Holy Word, Direct Damage: ${damage}.`), {}, damage);
+  }
+  assert.equal(await page.evaluate(() => location.hash), '#level=6');
+  assert.deepEqual(page.problems, [], 'the page reports no error');
   await page.close();
 }
 
