@@ -56,6 +56,6 @@ endforeach()
 # Only this version's archive: one of an earlier version built here goes.
 set(zip arvandel-${VERSION}-web.zip)
 file(GLOB zips ${SITE}/arvandel-*-web.zip)
-file(REMOVE ${zips})
+file(REMOVE ${zips} ${SITE}/${zip})
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip ${files}
     WORKING_DIRECTORY ${SITE} COMMAND_ERROR_IS_FATAL ANY)
