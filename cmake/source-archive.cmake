@@ -2,10 +2,11 @@
 # their users can relink them with another Qt: arvandel-<version>-source.tar.gz, the commit
 # checked out (git archive of HEAD) under one top folder, arvandel-<version>/.
 #
-# include()d by the project: adds arvandel_source_archive, a target built with everything
-# that makes the file in the build folder, and sets ARVANDEL_SOURCE_ARCHIVE to its name. A
-# source tree that is no git checkout (one unpacked from such a file, say) builds without it:
-# ARVANDEL_SOURCE_ARCHIVE is empty then, and a warning says so.
+# include()d by the project, built on its own: adds arvandel_source_archive, a target built
+# with everything that makes the file in the build folder, and sets ARVANDEL_SOURCE_ARCHIVE to
+# its name (a project that pulls this one in gets neither). A source tree that is no git
+# checkout (one unpacked from such a file, say) builds without it: ARVANDEL_SOURCE_ARCHIVE is
+# empty then, and a warning says so.
 #
 #   cmake -DSOURCE=<checkout> -DARCHIVE=<file> -DTOP=<top folder> -P source-archive.cmake
 # makes the file, rewriting it only when its content changes.
@@ -22,6 +23,10 @@ endif()
 
 include_guard(GLOBAL)
 set(ARVANDEL_SOURCE_ARCHIVE)
+# Releases are made by the project's own build, not by one that pulls it in.
+if(NOT PROJECT_IS_TOP_LEVEL)
+    return()
+endif()
 find_package(Git QUIET)
 if(Git_FOUND)
     # The checkout must be this tree itself, not one it was unpacked into.
