@@ -1,6 +1,8 @@
 # Assembles the web page in the build folder, and arvandel-<version>-web.zip of it:
 #   cmake -DSOURCE=<checkout> -DSITE=<build folder> -DVERSION=<version>
-#         -DHOMEPAGE=<url> -DQT_PREFIX=<Qt for WebAssembly> -P site.cmake
+#         -DHOMEPAGE=<url> -DQT_PREFIX=<Qt for WebAssembly>
+#         -DSOURCE_ARCHIVE=<the project's source archive in the build folder, or empty>
+#         -P site.cmake
 include(${SOURCE}/packaging/qt-record.cmake)
 
 # The page states how many bytes the program is, for its progress bar: a host that sends the
@@ -28,9 +30,19 @@ if(DEFINED ARVANDEL_QT_VERSION)
     file(REMOVE_RECURSE ${SITE}/qt-licences)
     file(COPY ${QT_PREFIX}/arvandel-qt-licenses/ DESTINATION ${SITE}/qt-licences)
     list(APPEND files QT-NOTICE.txt qt-licences)
+    if(EXISTS ${QT_PREFIX}/arvandel-qt-source.patch)
+        configure_file(${QT_PREFIX}/arvandel-qt-source.patch ${SITE}/arvandel-qt-source.patch
+            COPYONLY)
+        list(APPEND files arvandel-qt-source.patch)
+    endif()
 else()
     message(WARNING "This Qt was not built by scripts/web-qt: the page will not name the "
                     "Qt source it was built from.")
+endif()
+
+# What relinking with another Qt takes (cmake/source-archive.cmake).
+if(SOURCE_ARCHIVE)
+    list(APPEND files ${SOURCE_ARCHIVE})
 endif()
 
 # Compressed copies beside the large files, for hosts that serve those when asked for gzip.
@@ -41,7 +53,9 @@ foreach(file arvandel.wasm arvandel.js qtloader.js)
     list(APPEND files ${file}.gz)
 endforeach()
 
+# Only this version's archive: one of an earlier version built here goes.
 set(zip arvandel-${VERSION}-web.zip)
-file(REMOVE ${SITE}/${zip})
+file(GLOB zips ${SITE}/arvandel-*-web.zip)
+file(REMOVE ${zips} ${SITE}/${zip})
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip ${files}
     WORKING_DIRECTORY ${SITE} COMMAND_ERROR_IS_FATAL ANY)

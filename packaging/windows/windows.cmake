@@ -1,5 +1,6 @@
 # The Windows release: one zip with the program, its licences, and what the LGPL asks of the
-# Qt linked statically into it. Included from packaging.cmake when building for Windows.
+# Qt linked statically into it, the project's source among it. Included from packaging.cmake
+# when building for Windows.
 
 install(TARGETS arvandel RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
@@ -7,6 +8,11 @@ install(FILES
         ${PROJECT_SOURCE_DIR}/assets/CREDITS.md
         ${PROJECT_SOURCE_DIR}/assets/fonts/LICENSE-Liberation-OFL-1.1.txt
     DESTINATION .)
+
+include(${PROJECT_SOURCE_DIR}/cmake/source-archive.cmake)
+if(ARVANDEL_SOURCE_ARCHIVE)
+    install(FILES ${PROJECT_BINARY_DIR}/${ARVANDEL_SOURCE_ARCHIVE} DESTINATION .)
+endif()
 
 # No symbols in the shipped program: a static Qt makes them most of its size.
 target_link_options(arvandel PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
@@ -21,6 +27,10 @@ if(DEFINED ARVANDEL_QT_VERSION)
         ${PROJECT_BINARY_DIR}/QT-NOTICE.txt @ONLY NEWLINE_STYLE CRLF)
     install(FILES ${PROJECT_BINARY_DIR}/QT-NOTICE.txt DESTINATION .)
     install(DIRECTORY ${arvandel_qt_prefix}/arvandel-qt-licenses/ DESTINATION "Qt licences")
+    # The change made to Qt's source, when the Qt was built with one.
+    if(EXISTS ${arvandel_qt_prefix}/arvandel-qt-source.patch)
+        install(FILES ${arvandel_qt_prefix}/arvandel-qt-source.patch DESTINATION .)
+    endif()
 else()
     message(WARNING "This Qt was not built by scripts/windows-qt: the release archive will "
                     "not name the Qt source it was built from.")

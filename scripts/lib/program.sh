@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the scripts that start the program and close it again; source it.
 
 # Ends the program with the given process id by SIGTERM and waits at most 5 s for it to go;

@@ -61,6 +61,15 @@ qt_provide() {
     name=qt$qt_version-$platform-$hash
     prefix=$arvandel_cache/$name
     work=$arvandel_cache/work-$platform-$hash
+    # One run at a time finds, prunes and builds a platform's Qt: another's build is neither
+    # removed as an interrupted one nor built twice. The lock goes with this process.
+    local lock
+    mkdir -p "$arvandel_cache"
+    exec {lock}>>"$arvandel_cache/$platform.lock"
+    if ! flock --nonblock "$lock"; then
+        echo "$(basename "$0"): waiting for another run to finish its Qt for $platform" >&2
+        flock "$lock"
+    fi
     qt_prune "$platform" "$name"
     if [[ -f "$prefix/.complete" ]]; then
         echo "$(basename "$0"): reusing $prefix" >&2
@@ -92,7 +101,8 @@ qt_prune() {
     for entry in "$arvandel_cache"/qt*-"$1"-* "$arvandel_cache"/work-"$1"-*; do
         [[ -e "$entry" && "${entry##*/}" != "$2" ]] || continue
         echo "$(basename "$0"): removing ${entry##*/} from the cache" >&2
-        rm -rf "$entry"
+        # One lent read-only (as the fresh-machine check does) stays.
+        rm -rf "$entry" 2>/dev/null || echo "$(basename "$0"): cannot remove ${entry##*/}" >&2
     done
 }
 

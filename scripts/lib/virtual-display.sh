@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the scripts that show the window on a virtual X display; source it.
 
 # Starts Xvfb on a display that is free, exports DISPLAY and sets xvfb_pid.
@@ -6,6 +7,7 @@ start_virtual_display() {
     number_file=$(mktemp)
     # -displayfd picks a free display and writes its number once the server accepts clients.
     Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp >"$number_file" 2>/dev/null &
+    # shellcheck disable=SC2034 # for the scripts that source this
     xvfb_pid=$!
     for _ in $(seq 100); do
         [[ -s "$number_file" ]] && break
