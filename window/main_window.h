@@ -24,7 +24,7 @@ public:
 
     // The hero's modifiers as the window has accepted them: a rejected text leaves the value
     // before it in use. IsHolyWord follows the selected damage spell.
-    const arvandel::HeroModifiers &heroModifiers() const { return hero; }
+    [[nodiscard]] const arvandel::HeroModifiers &heroModifiers() const { return hero; }
 
 signals:
     // heroModifiers() changed; emitted after the window has shown the new results.
