@@ -1,4 +1,5 @@
 #include "web/page_mirror.h"
+#include "web/page_tables.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -43,6 +44,8 @@ int main(int argc, char *argv[]) {
     QObject::connect(&mirror, &arvandel::PageMirror::changed, &mirror,
                      [&mirror] { mirrorIntoPage(mirror); });
     mirrorIntoPage(mirror);
+    // Every spell's result, under the window.
+    arvandel::PageTables tables(window, mirror, locale);
 
     // The page's canvas is the window's size: the window fills it, without a frame of its own.
     window.showFullScreen();
