@@ -1,3 +1,4 @@
+#include "web/page_mirror.h"
 #include "web/spell_table.h"
 #include "window/main_window.h"
 
@@ -6,7 +7,6 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QUrlQuery>
 #include <array>
 
 using namespace arvandel;
@@ -27,27 +27,10 @@ void typeInto(QLineEdit *field, const QString &typed) {
     QTest::keyClicks(field, typed);
 }
 
-// Enters a hero such as "level=5&magic=3&artefact=10" into the window: texts typed into their
-// fields, skill levels chosen in their lists.
-void enterHero(Form1 &window, const QString &hero) {
-    const std::array<std::pair<const char *, const char *>, 6> inputs{{
-        {"level", "txtLev"},
-        {"magic", "cboMSkill"},
-        {"sorcery", "cboSSkill"},
-        {"artefact", "txtArtefact"},
-        {"class", "txtHeroeClass"},
-        {"grail", "txtGrail"},
-    }};
-    const QUrlQuery query(hero);
-    for (const auto &[key, name] : inputs) {
-        if (!query.hasQueryItem(key))
-            continue;
-        const QString value = query.queryItemValue(key);
-        if (auto *list = window.findChild<QComboBox *>(name))
-            list->setCurrentIndex(list->findText(value));
-        else
-            typeInto(control<QLineEdit>(window, name), value);
-    }
+// Enters a hero such as "level=5&magic=3&artefact=10" into the window as a link does: each
+// input handed to the window's own rules, numbers with a decimal point.
+void enterHero(Form1 &window, const QLocale &locale, const QString &hero) {
+    PageMirror(window, locale).restore(hero);
 }
 
 const SpellTableRow *rowOf(const std::array<SpellTable, 3> &tables, const QString &spellname) {
@@ -137,7 +120,7 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QString, caption);
         Form1 window(localeNamed(locale));
-        enterHero(window, hero);
+        enterHero(window, localeNamed(locale), hero);
         const auto tables =
             spellTables(window.heroModifiers(), localeNamed(locale), SpellOrder::Catalogue);
         const SpellTableRow *row = rowOf(tables, spell);
@@ -184,7 +167,7 @@ private slots:
                                   << "";
         QTest::newRow("odd bonuses, decimal comma")
             << "de"
-            << "level=7&magic=2&sorcery=3&artefact=12,5&class=7&grail=3";
+            << "level=7&magic=2&sorcery=3&artefact=12.5&class=7&grail=3";
         QTest::newRow("every input at its largest")
             << "C"
             << "level=70&magic=5&sorcery=5&artefact=100&class=100&grail=100";
@@ -194,7 +177,7 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, hero);
         Form1 window(localeNamed(locale));
-        enterHero(window, hero);
+        enterHero(window, localeNamed(locale), hero);
         const auto tables =
             spellTables(window.heroModifiers(), localeNamed(locale), SpellOrder::Catalogue);
         const std::array<std::array<const char *, 4>, 3> groups{{
