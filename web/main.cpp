@@ -1,4 +1,5 @@
 #include "web/page_mirror.h"
+#include "web/page_tables.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -67,6 +68,8 @@ int main(int argc, char *argv[]) {
         [](const QString &fragment) { replaceAddressFragment(fragment.toUtf8().constData()); });
     val::global("window").call<void>("addEventListener", std::string("hashchange"),
                                      val::module_property("arvandelRestoreFromAddress"));
+    // Every spell's result, under the window.
+    arvandel::PageTables tables(window, mirror, locale);
 
     // The page's canvas is the window's size: the window fills it, without a frame of its own.
     window.showFullScreen();

@@ -2,6 +2,7 @@
 
 #include "calculation/explanation.h"
 #include "calculation/number_text.h"
+#include "calculation/spell_lists.h"
 #include "calculation/strength.h"
 #include "window/embedded_assets.h"
 #include "window/figure_label.h"
@@ -200,7 +201,8 @@ void Form1::createControls() {
         place<QLineEdit>(Frame2, "txtGrail", twips(1800, 1440, 615, 285), QStringLiteral("0"));
     Label11 = caption(Frame2, "Label11", QStringLiteral("%"), twips(2520, 1440, 255, 255));
 
-    Frame1 = place<QGroupBox>(this, "Frame1", twips(1080, 1920, 6855, 1335), tr("Damage Spells"));
+    Frame1 = place<QGroupBox>(this, "Frame1", twips(1080, 1920, 6855, 1335),
+                              QString(ListTitle(SpellList::Damage)));
     picDD = makePictureBox(Frame1, "picDD", twips(120, 480, 495, 495), tr("Damage spell picture"));
     Label1 = caption(Frame1, "Label1", tr("Select Spell"), twips(840, 360, 1575, 255));
     cboDamageS = makeList(Frame1, "cboDamageS", twips(840, 720, 1575, 315));
@@ -208,10 +210,12 @@ void Form1::createControls() {
     lblDPow = place<FigureLabel>(Frame1, "lblDPow", twips(2640, 720, 975, 255));
     Command1 =
         makeComputeButton(Frame1, "Command1", twips(4080, 480, 855, 255), tr("Compute damage"));
-    Label12 = caption(Frame1, "Label12", tr("Direct Damage:"), twips(5280, 360, 1335, 255));
+    Label12 =
+        caption(Frame1, "Label12", ResultCaption(SpellList::Damage), twips(5280, 360, 1335, 255));
     txtDamageResult = place<QLineEdit>(Frame1, "txtDamageResult", twips(5280, 720, 1335, 285));
 
-    Frame3 = place<QGroupBox>(this, "Frame3", twips(1080, 3240, 6855, 1335), tr("Other Spells"));
+    Frame3 = place<QGroupBox>(this, "Frame3", twips(1080, 3240, 6855, 1335),
+                              QString(ListTitle(SpellList::Other)));
     picSpell = makePictureBox(Frame3, "picSpell", twips(120, 360, 495, 495), tr("Spell picture"));
     Label16 = caption(Frame3, "Label16", tr("Select Spell"), twips(840, 240, 1575, 255));
     cboSpell = makeList(Frame3, "cboSpell", twips(840, 600, 1575, 315));
@@ -223,7 +227,7 @@ void Form1::createControls() {
     txtSpellResult = place<QLineEdit>(Frame3, "txtSpellResult", twips(5280, 600, 1335, 285));
 
     Frame4 = place<QGroupBox>(this, "Frame4", twips(1080, 4560, 6855, 1335),
-                              tr("Summoning and Raise Spells"));
+                              QString(ListTitle(SpellList::Summoning)));
     for (QGroupBox *frame : {Frame1, Frame2, Frame3, Frame4})
         frame->setAutoFillBackground(true);
     picSum =
@@ -234,7 +238,8 @@ void Form1::createControls() {
     lblSummon = place<FigureLabel>(Frame4, "lblSummon", twips(2640, 720, 975, 255));
     cmdComputeSummon = makeComputeButton(Frame4, "cmdComputeSummon", twips(4080, 480, 855, 255),
                                          tr("Compute creatures"));
-    Label19 = caption(Frame4, "Label19", tr("Creatures:"), twips(5280, 360, 1335, 255));
+    Label19 = caption(Frame4, "Label19", ResultCaption(SpellList::Summoning),
+                      twips(5280, 360, 1335, 255));
     txtSummonResult = place<QLineEdit>(Frame4, "txtSummonResult", twips(5280, 720, 1335, 285));
 
     Command2 = place<QPushButton>(this, "Command2", twips(8520, 0, 375, 375), QStringLiteral("?"));
@@ -301,12 +306,17 @@ void Form1::Form_Load() {
     QStringList summon;
     for (qsizetype i = 1; i <= Spells.count(); ++i) {
         CurrentSpell = &Spells.item(i);
-        if (CurrentSpell->SpellType == SpellCategory::DirectDamage)
+        switch (ListOf(CurrentSpell->SpellType)) {
+        case SpellList::Damage:
             damage << CurrentSpell->Spellname;
-        else if (CurrentSpell->SpellType == SpellCategory::Other)
+            break;
+        case SpellList::Other:
             other << CurrentSpell->Spellname;
-        else
+            break;
+        case SpellList::Summoning:
             summon << CurrentSpell->Spellname;
+            break;
+        }
     }
     const QStringList skillLevels{"0", "1", "2", "3", "4", "5"};
 
@@ -359,14 +369,16 @@ Spell *Form1::scanForSelected(const QComboBox *list) {
 }
 
 void Form1::cboDamageS_Click() {
+    const bool wasHolyWord = hero.IsHolyWord;
     hero.IsHolyWord = false;
-    const Spell *spell = scanForSelected(cboDamageS);
-    if (spell == nullptr)
-        return;
-    lblDPow->setText(FormatNumber(spell->BasePower, locale));
-    hero.IsHolyWord = spell->Spellname == QLatin1String("Holy Word");
-    Command1_Click();
-    showPicture(picDD, *spell);
+    if (const Spell *spell = scanForSelected(cboDamageS)) {
+        lblDPow->setText(FormatNumber(spell->BasePower, locale));
+        hero.IsHolyWord = IsHolyWordSpell(spell->Spellname);
+        Command1_Click();
+        showPicture(picDD, *spell);
+    }
+    if (hero.IsHolyWord != wasHolyWord)
+        emit heroModifiersChanged();
 }
 
 void Form1::cboSpell_Click() {
@@ -374,9 +386,7 @@ void Form1::cboSpell_Click() {
     if (spell == nullptr)
         return;
     lblBase->setText(FormatNumber(spell->BasePower, locale));
-    const bool countsLives = spell->Spellname == QLatin1String("Guardian Angel") ||
-                             spell->Spellname == QLatin1String("Hand of Death");
-    Label13->setText(countsLives ? tr("Nr. of Lives:") : tr("Hitpoints:"));
+    Label13->setText(ResultCaption(SpellList::Other, spell->Spellname));
     showPicture(picSpell, *spell);
     cmdComputeSpellPower_Click();
 }
@@ -458,6 +468,7 @@ void Form1::HeroStatChange() {
     Command1_Click();
     cmdComputeSpellPower_Click();
     cmdComputeSummon_Click();
+    emit heroModifiersChanged();
 }
 
 // ---- Information ----

@@ -22,6 +22,14 @@ public:
     // Numbers are shown and read with `locale`'s decimal separator.
     explicit Form1(const QLocale &locale = QLocale(), QWidget *parent = nullptr);
 
+    // The hero's modifiers as the window has accepted them: a rejected text leaves the value
+    // before it in use. IsHolyWord follows the selected damage spell.
+    [[nodiscard]] const arvandel::HeroModifiers &heroModifiers() const { return hero; }
+
+signals:
+    // heroModifiers() changed; emitted after the window has shown the new results.
+    void heroModifiersChanged();
+
 private:
     void createControls();
     void arrangeFocusOrder();

@@ -3,10 +3,12 @@
 // For an English and a German browser: the page loads and draws the window at its fixed size,
 // typing and choosing with real key and mouse events recomputes the results that the page
 // announces to screen readers, the "?" button opens the information box and Enter closes it,
-// and a link with the inputs in its fragment restores them; and a browser without WebGL gets a
-// message in words instead of a blank page. Screenshots of the page are saved
+// and a link with the inputs in its fragment restores them; the tables of every spell under the
+// window show its figures, sort, and select a spell when a row is chosen; and a browser without
+// WebGL gets a message in words instead of a blank page. Screenshots of the page are saved
 // beside it: arvandel-web.png (English), arvandel-web-de.png, and at twice the pixel density
-// arvandel-web@2x.png.
+// arvandel-web@2x.png; the whole page with the tables, arvandel-web-tables.png, and at a phone's
+// width, arvandel-web-tables-phone.png.
 import assert from 'node:assert/strict';
 import {resolve} from 'node:path';
 import {launchChromium, openPage, serve} from './browser.mjs';
@@ -22,8 +24,10 @@ const at = {
   boxArea: {x: 240, y: 140, width: 95, height: 120},
 };
 
-async function startPage(browser, language, fragment = '') {
+async function startPage(browser, language, fragment = '', viewport = null) {
   const page = await openPage(browser, language);
+  if (viewport)
+    await page.setViewport(viewport);
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
   page.on('console', (message) => {
@@ -157,6 +161,50 @@ async function checkLink(browser, language) {
   await page.close();
 }
 
+// The tables of every spell under the window: the window's figures, sorted, and a row chosen
+// by a click or by Enter selects its spell in the window, and the link follows.
+async function checkTables(browser, language, decimal) {
+  const page = await startPage(browser, language, '#level=5&magic=3&artefact=10');
+  await page.waitForSelector('#arvandel-spells:not([hidden]) tbody tr');
+  const rows = '#arvandel-spells tbody tr';
+  assert.equal(await page.$$eval(rows, (all) => all.length), 56);
+  const cells = (spell) => page.$eval(`${rows}[data-spell="${spell}"]`, (row) =>
+      [...row.cells].map((cell) => cell.textContent));
+  assert.deepEqual(await cells('Fireball'), ['Fireball', '40', '102']);
+  assert.deepEqual(await cells('Hand of Death'), ['Hand of Death', '1', `Nr. of Lives: 2${decimal}55`]);
+  const first = () => page.$eval(rows, (row) => row.dataset.spell);
+  assert.equal(await first(), 'Disintegrate', 'strongest first');
+  await page.select('#arvandel-spells-order', 'catalogue');
+  assert.equal(await first(), 'Magic Fist', 'in catalogue order');
+
+  await page.click(`${rows}[data-spell="Fireball"] td`);
+  await page.waitForFunction(() => document.getElementById('arvandel-status').textContent
+                                       .startsWith('Fireball, Direct Damage: 102.'));
+  assert.match(await page.evaluate(() => location.hash), /(^#|&)damage=Fireball(&|$)/);
+  await page.waitForSelector(`${rows}[data-spell="Fireball"][aria-current="true"]`);
+  assert.equal(await page.$$eval(`${rows}[aria-current]`, (all) => all.length), 3,
+               'one spell of each list is marked');
+
+  await page.focus(`${rows}[data-spell="Guardian Angel"] button`);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('arvandel-status').textContent
+                                       .includes('Guardian Angel, Nr. of Lives: '));
+  assert.match(await page.evaluate(() => location.hash), /(^#|&)spell=Guardian%20Angel(&|$)/);
+  await page.close();
+}
+
+// The whole page with the tables, at a desktop's width and at a phone's, touched.
+async function screenshotTables(browser) {
+  for (const [viewport, file] of [
+      [{width: 1000, height: 700}, 'arvandel-web-tables.png'],
+      [{width: 390, height: 844, isMobile: true, hasTouch: true}, 'arvandel-web-tables-phone.png']]) {
+    const page = await startPage(browser, 'en-US', '', viewport);
+    await page.waitForSelector('#arvandel-spells:not([hidden]) tbody tr');
+    await page.screenshot({path: resolve(site, file), fullPage: true});
+    await page.close();
+  }
+}
+
 async function screenshot(browser, language, deviceScaleFactor, file) {
   const page = await startPage(browser, language);
   await (await page.$('#arvandel-frame')).screenshot({path: resolve(site, file)});
@@ -174,8 +222,12 @@ try {
     try {
       await checkVisitor(browser, language, decimal);
       await checkLink(browser, language);
+      await checkTables(browser, language, decimal);
       await screenshot(browser, language, 1, file);
-      console.log(`page.test: ${language}: loads, computes, announces, restores a link`);
+      if (language === 'en-US')
+        await screenshotTables(browser);
+      console.log(`page.test: ${language}: loads, computes, announces, restores a link, ` +
+                  'tables every spell');
     } finally {
       await browser.close();
     }
@@ -196,7 +248,8 @@ try {
   } finally {
     await browser.close();
   }
-  console.log('page.test: screenshots arvandel-web.png, arvandel-web-de.png, arvandel-web@2x.png');
+  console.log('page.test: screenshots arvandel-web.png, arvandel-web-de.png, arvandel-web@2x.png, ' +
+              'arvandel-web-tables.png, arvandel-web-tables-phone.png');
 } finally {
   await server.close();
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAnyStringView>
+#include <QLatin1String>
+#include <QStringView>
+#include <array>
+
+namespace arvandel {
+
+// The window's three spell lists, in the order they stand in the window.
+enum class SpellList { Damage, Other, Summoning };
+inline constexpr std::array<SpellList, 3> spellLists{SpellList::Damage, SpellList::Other,
+                                                     SpellList::Summoning};
+
+// The list a spell of this category code goes into: "DD" damage, "Sp" other, any other code
+// summoning.
+SpellList ListOf(QAnyStringView spellType);
+
+// The list's title: "Damage Spells", "Other Spells", "Summoning and Raise Spells".
+QLatin1String ListTitle(SpellList list);
+
+// The caption over the list's result, which says what it counts: "Direct Damage:",
+// "Creatures:", and for other spells "Hitpoints:", but "Nr. of Lives:" for the two spells that
+// give lives ("Guardian Angel" and "Hand of Death"). Without a spell, the caption most of the
+// list's spells have.
+QLatin1String ResultCaption(SpellList list, QStringView spellname = {});
+
+// The one damage spell whose damage gets a fixed bonus: "Holy Word".
+bool IsHolyWordSpell(QStringView spellname);
+
+} // namespace arvandel
