@@ -1,7 +1,10 @@
+#include "web/page_canvas.h"
+#include "web/page_focus.h"
 #include "web/page_mirror.h"
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <emscripten/val.h>
 #include <string>
 
@@ -37,6 +40,9 @@ int main(int argc, char *argv[]) {
 
     const QLocale locale;
     Form1 window(locale);
+    // Fitted into the canvas before it is first drawn.
+    arvandel::PageCanvas canvas(*QGuiApplication::primaryScreen(), window.size());
+    arvandel::PageFocus focus(window, &app);
     arvandel::PageMirror mirror(window, locale);
     // A link's inputs go in as the user would type them, before the page mirrors anything.
     mirror.restore(addressFragment());
@@ -44,7 +50,8 @@ int main(int argc, char *argv[]) {
                      [&mirror] { mirrorIntoPage(mirror); });
     mirrorIntoPage(mirror);
 
-    // The page's canvas is the window's size: the window fills it, without a frame of its own.
+    // The page's canvas is the window's size, or that scaled down: the window fills it, without a
+    // frame of its own.
     window.showFullScreen();
     return QApplication::exec();
 }

@@ -1,0 +1,54 @@
+#include "web/page_canvas.h"
+
+#include "web/page_focus.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <algorithm>
+#include <emscripten/bind.h>
+#include <qpa/qplatformscreen.h>
+
+namespace arvandel {
+
+PageCanvas::PageCanvas(QScreen &screen, QSize windowSize, QObject *parent)
+    : QObject(parent), screen(screen), windowSize(windowSize) {
+    fit();
+    // The canvas's new size reaches Qt as the screen's new geometry.
+    connect(&screen, &QScreen::geometryChanged, this, &PageCanvas::fit);
+}
+
+void PageCanvas::fit() {
+    QPlatformScreen *canvas = screen.handle();
+    // The platform's geometry is the canvas's in CSS pixels, whatever scale Qt applies.
+    const QSize cssSize = canvas->geometry().size();
+    if (cssSize.isEmpty())
+        return;
+    const qreal factor = std::min({qreal(1), qreal(cssSize.width()) / windowSize.width(),
+                                   qreal(cssSize.height()) / windowSize.height()});
+    if (qFuzzyCompare(factor, QHighDpiScaling::factor(&screen)))
+        return;
+    QHighDpiScaling::setScreenFactor(&screen, factor);
+    // The full-screen window takes the screen's new geometry, and is drawn again at the new
+    // pixel ratio.
+    canvas->resizeMaximizedWindows();
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        window->update();
+}
+
+namespace {
+
+void enterWindow(bool forward) {
+    if (auto *focus = qApp->findChild<PageFocus *>())
+        focus->enter(forward);
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(arvandel_page_canvas) {
+    emscripten::function("arvandelEnterWindow", &enterWindow);
+}
+
+} // namespace arvandel
