@@ -3,15 +3,25 @@
 // For an English and a German browser: the page loads and draws the window at its fixed size,
 // typing and choosing with real key and mouse events recomputes the results that the page
 // announces to screen readers, the "?" button opens the information box and Enter closes it,
-// and a link with the inputs in its fragment restores them; and a browser without WebGL gets a
-// message in words instead of a blank page. Screenshots of the page are saved
-// beside it: arvandel-web.png (English), arvandel-web-de.png, and at twice the pixel density
-// arvandel-web@2x.png.
+// Tab leaves the window for the page's links and Shift+Tab comes back, and a link with the
+// inputs in its fragment restores them. On phones, upright and turned (touch, three times the
+// pixel density, 390 and 320 px wide), the whole window is on the screen, and taps and typing
+// reach the control under the finger. After the first visit the page opens without a
+// connection, and a new release of the page, built from the same program with another version,
+// replaces the old one whole. A browser without WebGL gets a message in words instead of a
+// blank page. Screenshots of the page are saved beside it: arvandel-web.png (English),
+// arvandel-web-de.png, at twice the pixel density arvandel-web@2x.png, and on a phone
+// arvandel-web-phone.png and arvandel-web-phone-landscape.png.
 import assert from 'node:assert/strict';
-import {resolve} from 'node:path';
+import {execFileSync} from 'node:child_process';
+import {copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {dirname, join, resolve} from 'node:path';
+import {fileURLToPath} from 'node:url';
 import {launchChromium, openPage, serve} from './browser.mjs';
 
 const site = resolve(process.argv[2] || 'build-web');
+const source = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const window = {width: 592, height: 387};
 // Where the controls sit in the window, in CSS pixels from its top left corner.
 const at = {
@@ -22,8 +32,10 @@ const at = {
   boxArea: {x: 240, y: 140, width: 95, height: 120},
 };
 
-async function startPage(browser, language, fragment = '') {
+async function startPage(browser, language, fragment = '', viewport = null) {
   const page = await openPage(browser, language);
+  if (viewport)
+    await page.setViewport(viewport);
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
   page.on('console', (message) => {
@@ -31,15 +43,21 @@ async function startPage(browser, language, fragment = '') {
       problems.push(message.text());
   });
   await page.goto(server.url + 'index.html' + fragment);
+  await windowShown(page);
+  assert.deepEqual(problems, [], 'the page reports no error');
+  return page;
+}
+
+async function windowShown(page) {
   await page.waitForFunction(
       () => document.getElementById('arvandel-loading').hidden &&
             document.getElementById('arvandel-status').textContent !== '',
       {timeout: 120000});
   // The first frame is drawn on the next animation frame after the window is shown.
   await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-  assert.deepEqual(problems, [], 'the page reports no error');
-  return page;
 }
+
+const settle = (milliseconds) => new Promise((done) => setTimeout(done, milliseconds));
 
 const announcement = (page) => page.$eval('#arvandel-status', (status) => status.textContent);
 
@@ -48,15 +66,21 @@ async function canvasBox(page) {
   return box;
 }
 
-async function clickAt(page, point) {
+// Where a point of the window is on the page, with the window scaled to the canvas.
+async function onPage(page, point) {
   const box = await canvasBox(page);
-  await page.mouse.click(box.x + point.x, box.y + point.y);
+  const scale = box.width / window.width;
+  return {x: box.x + point.x * scale, y: box.y + point.y * scale, scale};
+}
+
+async function clickAt(page, point) {
+  const {x, y} = await onPage(page, point);
+  await page.mouse.click(x, y);
 }
 
 async function pictureOf(page, area) {
-  const box = await canvasBox(page);
-  return page.screenshot({clip: {x: box.x + area.x, y: box.y + area.y, width: area.width,
-                                 height: area.height}});
+  const {x, y, scale} = await onPage(page, area);
+  return page.screenshot({clip: {x, y, width: area.width * scale, height: area.height * scale}});
 }
 
 async function checkVisitor(browser, language, decimal) {
@@ -104,6 +128,176 @@ async function checkVisitor(browser, language, decimal) {
   await page.close();
 }
 
+// Tab from the last control goes on to the page's first link, and Shift+Tab from there comes
+// back to the last control: the "?" button, which Space presses.
+async function checkKeyboard(browser) {
+  const page = await startPage(browser, 'en-US');
+  const activeLink = () => page.evaluate(() => document.activeElement.textContent);
+  let presses = 0;
+  while (await page.evaluate(() => document.activeElement.id === 'arvandel-canvas')) {
+    assert.ok(++presses <= 40, 'Tab leaves the window');
+    await page.keyboard.press('Tab');
+  }
+  assert.ok(presses > 10, 'Tab goes through the window\'s controls first');
+  assert.equal(await activeLink(), 'Licence');
+  assert.ok(await page.$eval('footer a', (link) => link.matches(':focus-visible') &&
+                             getComputedStyle(link).outlineStyle !== 'none'),
+            'the link shows that it has the focus');
+
+  const before = await pictureOf(page, at.boxArea);
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'arvandel-canvas');
+  await page.keyboard.press('Space');
+  await settle(500);
+  assert.notDeepEqual(await pictureOf(page, at.boxArea), before,
+                      'Shift+Tab came back to the "?" button');
+  await page.keyboard.press('Enter');
+  await settle(500);
+  await page.keyboard.press('Tab');
+  assert.equal(await activeLink(), 'Licence', 'and Tab leaves again');
+  await page.close();
+}
+
+async function checkFitsTheScreen(page, label) {
+  const box = await canvasBox(page);
+  const viewport = page.viewport();
+  assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= viewport.width &&
+            box.y + box.height <= viewport.height, `${label}: the whole window is on the screen`);
+  assert.ok(Math.abs(box.width / box.height - window.width / window.height) < 0.01,
+            `${label}: the window keeps its proportions`);
+  assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), viewport.width,
+               `${label}: nothing to scroll sideways`);
+  const backing = await page.$eval('#arvandel-canvas', (canvas) => canvas.width);
+  assert.ok(Math.abs(backing - box.width * viewport.deviceScaleFactor) <= 1,
+            `${label}: drawn at the screen's pixel density`);
+}
+
+// Taps the level field and types a level on the on-screen keyboard; 12 makes Magic Fist's
+// damage 44.
+async function tapLevel(page, label, level = '12') {
+  const {x, y} = await onPage(page, at.txtLev);
+  await page.touchscreen.tap(x, y);
+  await settle(300);
+  await page.keyboard.press('End');
+  for (let i = 0; i < 4; ++i)
+    await page.keyboard.press('Backspace');
+  await page.keyboard.type(level);
+  await page.waitForFunction(
+      (expected) => document.getElementById('arvandel-status').textContent.startsWith(expected),
+      {timeout: 10000}, level === '12' ? 'Magic Fist, Direct Damage: 44.' : 'Magic Fist');
+  assert.match(await page.evaluate(() => location.hash), new RegExp(`level=${level}(&|$)`),
+               `${label}: the tap reached the level field`);
+}
+
+async function checkPhone(browser) {
+  const phone = {deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+  const page = await startPage(browser, 'en-US', '', {width: 390, height: 844, ...phone});
+  await checkFitsTheScreen(page, '390 x 844');
+  await tapLevel(page, '390 x 844');
+
+  // A list opens by tap: the choices appear below it.
+  const below = {x: at.cboDamageS.x - 60, y: at.cboDamageS.y + 14, width: 120, height: 40};
+  const closed = await pictureOf(page, below);
+  const {x, y} = await onPage(page, at.cboDamageS);
+  await page.touchscreen.tap(x, y);
+  await settle(500);
+  assert.notDeepEqual(await pictureOf(page, below), closed, 'the list opens by tap');
+  await page.keyboard.press('Escape');
+  await page.screenshot({path: resolve(site, 'arvandel-web-phone.png')});
+
+  // Turned on its side, the page follows.
+  await page.setViewport({width: 844, height: 390, ...phone});
+  await settle(500);
+  await checkFitsTheScreen(page, '844 x 390');
+  await tapLevel(page, '844 x 390', '5');
+  await tapLevel(page, '844 x 390', '12');
+  await page.screenshot({path: resolve(site, 'arvandel-web-phone-landscape.png')});
+  await page.close();
+
+  const small = await startPage(browser, 'en-US', '', {width: 320, height: 568, ...phone});
+  await checkFitsTheScreen(small, '320 x 568');
+  await tapLevel(small, '320 x 568');
+  await small.close();
+}
+
+// The page's site assembled again from the built program, as release `version`, into a folder
+// of its own; `mark` makes its program differ from the built one, as a new build's would.
+function release(version, mark) {
+  const folder = mkdtempSync(join(tmpdir(), 'arvandel-release-'));
+  copyFileSync(join(site, 'arvandel.wasm'), join(folder, 'arvandel.wasm'));
+  const program = readFileSync(join(site, 'arvandel.js'), 'utf8');
+  writeFileSync(join(folder, 'arvandel.js'), program + `\n// ${mark}\n`);
+  const cache = readFileSync(join(site, 'CMakeCache.txt'), 'utf8');
+  const qt = /^Qt6_DIR:PATH=(.*)$/m.exec(cache);
+  execFileSync('cmake', [`-DSOURCE=${source}`, `-DSITE=${folder}`, `-DVERSION=${version}`,
+                         '-DDESCRIPTION=Arvandel', '-DHOMEPAGE=https://arvandel.example.org',
+                         `-DQT_PREFIX=${qt ? resolve(qt[1], '../../..') : ''}`,
+                         '-P', join(source, 'web/site.cmake')], {stdio: 'ignore'});
+  return folder;
+}
+
+// After a first visit the page opens without a connection; a new release at the same address
+// replaces the kept one whole: a page is either all the old release or all the new one.
+async function checkVisitsAfterTheFirst(browser) {
+  const releases = [release('90.0.0', 'release a'), release('90.0.1', 'release b')];
+  const host = await serve(releases[0], {gzip: true});
+  const page = await openPage(browser, 'en-US');
+  const shows = async (version) => {
+    await windowShown(page);
+    assert.match(await page.$eval('footer', (footer) => footer.textContent),
+                 new RegExp(`Arvandel ${version.replaceAll('.', '\\.')} `));
+    const program = await page.$eval('script[src^="arvandel-"]:not([src^="arvandel-page"])',
+                                     (script) => script.getAttribute('src'));
+    const loaded = await page.evaluate(() => performance.getEntriesByType('resource')
+                                                 .map((entry) => entry.name));
+    const folder = releases[version === '90.0.0' ? 0 : 1];
+    assert.ok(readFileSync(join(folder, 'index.html'), 'utf8').includes(program),
+              `${version}: the page loads its own release's program`);
+    for (const name of loaded.filter((url) => /\/arvandel-[^/]*\.(js|wasm|css)$/.test(url)))
+      assert.ok(readFileSync(join(folder, 'index.html'), 'utf8')
+                    .includes(name.slice(name.lastIndexOf('/') + 1)),
+                `${version}: ${name} is of the same release`);
+  };
+  const kept = () => page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    return (await caches.keys()).filter((name) => name.startsWith('arvandel-'));
+  });
+  try {
+    await page.goto(host.url + 'index.html');
+    await shows('90.0.0');
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+                               {timeout: 30000});
+
+    await page.setOfflineMode(true);
+    await page.reload();
+    await shows('90.0.0');
+    await page.setOfflineMode(false);
+
+    host.serveFrom(releases[1]);
+    await page.reload();
+    await shows('90.0.0');
+    await page.waitForFunction(async () => {
+      const names = await caches.keys();
+      return names.length === 1 && names[0].startsWith('arvandel-90.0.1-');
+    }, {timeout: 60000, polling: 500});
+    await page.reload();
+    await shows('90.0.1');
+    assert.equal((await kept()).length, 1, 'only the new release is kept');
+
+    await page.setOfflineMode(true);
+    await page.reload();
+    await shows('90.0.1');
+    await tapLevel(page, 'offline');
+  } finally {
+    await page.browserContext().close();
+    await host.close();
+    for (const folder of releases)
+      rmSync(folder, {recursive: true, force: true});
+  }
+}
+
 async function checkLink(browser, language) {
   // Level 5, magic skill 3 and artefact 10 %: Fireball deals 40 × 1.5 × 1.7. The class bonus
   // "abc" is ignored, as it would be if typed.
@@ -138,9 +332,25 @@ try {
       await browser.close();
     }
   }
-  let browser = await launchChromium('en-US', {deviceScaleFactor: 2});
+  let browser = await launchChromium('en-US');
+  try {
+    await checkKeyboard(browser);
+    console.log('page.test: Tab leaves the window for the page\'s links, Shift+Tab comes back');
+    await checkVisitsAfterTheFirst(browser);
+    console.log('page.test: opens without a connection; a new release replaces the old whole');
+  } finally {
+    await browser.close();
+  }
+  browser = await launchChromium('en-US', {deviceScaleFactor: 2});
   try {
     await screenshot(browser, 'en-US', 2, 'arvandel-web@2x.png');
+  } finally {
+    await browser.close();
+  }
+  browser = await launchChromium('en-US', {deviceScaleFactor: 3});
+  try {
+    await checkPhone(browser);
+    console.log('page.test: on phones the window fits the screen and works by touch');
   } finally {
     await browser.close();
   }
@@ -154,7 +364,8 @@ try {
   } finally {
     await browser.close();
   }
-  console.log('page.test: screenshots arvandel-web.png, arvandel-web-de.png, arvandel-web@2x.png');
+  console.log('page.test: screenshots arvandel-web.png, arvandel-web-de.png, arvandel-web@2x.png, ' +
+              'arvandel-web-phone.png, arvandel-web-phone-landscape.png');
 } finally {
   await server.close();
 }
