@@ -91,14 +91,15 @@
             .catch(failLoading);
         return {};
       },
-      setStatus(text) {
-        if (text.startsWith('Running')) {
-          loading.hidden = true;
-          state.textContent = 'Arvandel is ready.';
-          canvas.focus();
-          keepForOffline();
-        }
-      },
+      // The window has been made and shown when the program's main() has run.
+      postRun: [() => {
+        if (failed)
+          return;
+        loading.hidden = true;
+        state.textContent = 'Arvandel is ready.';
+        canvas.focus();
+        keepForOffline();
+      }],
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       onAbort: stop,

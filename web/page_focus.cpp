@@ -38,7 +38,7 @@ QWidget *PageFocus::lastStop() const {
     return nullptr;
 }
 
-void PageFocus::enter(bool forward) {
+void PageFocus::enter(bool forward) const {
     if (QWidget *stop = forward ? firstStop() : lastStop())
         stop->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }

@@ -19,7 +19,7 @@ public:
 
     // Focuses the window's first control, or with `forward` false its last one: where the
     // keyboard enters the window coming from before it or after it in the page.
-    void enter(bool forward);
+    void enter(bool forward) const;
 
     // The first and the last of the window's controls that Tab stops at.
     QWidget *firstStop() const;
