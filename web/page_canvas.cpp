@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <algorithm>
 #include <emscripten/bind.h>
 #include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 
 namespace arvandel {
 
@@ -30,12 +32,16 @@ void PageCanvas::fit() {
     if (qFuzzyCompare(factor, QHighDpiScaling::factor(&screen)))
         return;
     QHighDpiScaling::setScreenFactor(&screen, factor);
-    // The full-screen window takes the screen's new geometry, and is drawn again at the new
-    // pixel ratio.
-    canvas->resizeMaximizedWindows();
+    // The full-screen window takes the screen's new geometry, and every window is drawn again
+    // at the new pixel ratio.
     const auto windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows)
+    for (QWidget *window : windows) {
+        QPlatformWindow *native =
+            window->windowHandle() ? window->windowHandle()->handle() : nullptr;
+        if (native != nullptr && window->isFullScreen())
+            native->setGeometry(canvas->geometry());
         window->update();
+    }
 }
 
 namespace {

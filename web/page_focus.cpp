@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace arvandel {
 
@@ -44,6 +46,17 @@ void PageFocus::enter(bool forward) const {
 }
 
 bool PageFocus::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Hide && watched != &window && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->isWindow()) {
+        // In a browser Qt can leave the keyboard with a box over the window after the box has
+        // closed: the window takes it back, at the control it had.
+        QTimer::singleShot(0, this, [this] {
+            const QWindow *keyboard = QGuiApplication::focusWindow();
+            if ((keyboard == nullptr || !keyboard->isVisible()) && window.isVisible())
+                window.activateWindow();
+        });
+        return false;
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);

@@ -9,7 +9,8 @@ namespace arvandel {
 // Lets the keyboard leave the window for the page around it, and come back. Inside the window
 // Tab and Shift+Tab go through the controls in their order, as on the desktop; from the last
 // control Tab (and from the first, Shift+Tab) is left to the browser instead of wrapping
-// around, so that it moves on to the page's own links.
+// around, so that it moves on to the page's own links. When a box over the window closes, the
+// keyboard goes back to the window.
 class PageFocus : public QObject {
     Q_OBJECT
 

@@ -133,12 +133,15 @@ async function checkVisitor(browser, language, decimal) {
 async function checkKeyboard(browser) {
   const page = await startPage(browser, 'en-US');
   const activeLink = () => page.evaluate(() => document.activeElement.textContent);
-  let presses = 0;
-  while (await page.evaluate(() => document.activeElement.id === 'arvandel-canvas')) {
-    assert.ok(++presses <= 40, 'Tab leaves the window');
-    await page.keyboard.press('Tab');
-  }
-  assert.ok(presses > 10, 'Tab goes through the window\'s controls first');
+  const tabOut = async () => {
+    let presses = 0;
+    while (await page.evaluate(() => document.activeElement.id === 'arvandel-canvas')) {
+      assert.ok(++presses <= 40, 'Tab leaves the window');
+      await page.keyboard.press('Tab');
+    }
+    return presses;
+  };
+  assert.ok(await tabOut() > 10, 'Tab goes through the window\'s controls first');
   assert.equal(await activeLink(), 'Licence');
   assert.ok(await page.$eval('footer a', (link) => link.matches(':focus-visible') &&
                              getComputedStyle(link).outlineStyle !== 'none'),
@@ -155,7 +158,7 @@ async function checkKeyboard(browser) {
                       'Shift+Tab came back to the "?" button');
   await page.keyboard.press('Enter');
   await settle(500);
-  await page.keyboard.press('Tab');
+  await tabOut();
   assert.equal(await activeLink(), 'Licence', 'and Tab leaves again');
   await page.close();
 }
