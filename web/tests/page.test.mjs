@@ -27,6 +27,7 @@ const window = {width: 592, height: 387};
 const at = {
   txtLev: {x: 152, y: 33},
   cboDamageS: {x: 180, y: 186},
+  cboDamageSArrow: {x: 222, y: 186},
   helpButton: {x: 580, y: 12},
   // Where the information box opens: base powers, away from any blinking text cursor.
   boxArea: {x: 240, y: 140, width: 95, height: 120},
@@ -177,9 +178,8 @@ async function checkFitsTheScreen(page, label) {
             `${label}: drawn at the screen's pixel density`);
 }
 
-// Taps the level field and types a level on the on-screen keyboard; 12 makes Magic Fist's
-// damage 44.
-async function tapLevel(page, label, level = '12') {
+// Taps the level field and types a level on the on-screen keyboard.
+async function tapLevel(page, label, level) {
   const {x, y} = await onPage(page, at.txtLev);
   await page.touchscreen.tap(x, y);
   await settle(300);
@@ -188,26 +188,28 @@ async function tapLevel(page, label, level = '12') {
     await page.keyboard.press('Backspace');
   await page.keyboard.type(level);
   await page.waitForFunction(
-      (expected) => document.getElementById('arvandel-status').textContent.startsWith(expected),
-      {timeout: 10000}, level === '12' ? 'Magic Fist, Direct Damage: 44.' : 'Magic Fist');
-  assert.match(await page.evaluate(() => location.hash), new RegExp(`level=${level}(&|$)`),
-               `${label}: the tap reached the level field`);
+      (level) => new RegExp(`level=${level}(&|$)`).test(location.hash), {timeout: 10000}, level)
+      .catch(() => assert.fail(`${label}: the tap reached the level field`));
 }
 
 async function checkPhone(browser) {
   const phone = {deviceScaleFactor: 3, isMobile: true, hasTouch: true};
   const page = await startPage(browser, 'en-US', '', {width: 390, height: 844, ...phone});
   await checkFitsTheScreen(page, '390 x 844');
-  await tapLevel(page, '390 x 844');
+  await tapLevel(page, '390 x 844', '12');
+  assert.match(await announcement(page), /^Magic Fist, Direct Damage: 44\./);
 
-  // A list opens by tap: the choices appear below it.
+  // A list opens by a tap on its arrow, and a tap on a spell chooses it: the next one down.
   const below = {x: at.cboDamageS.x - 60, y: at.cboDamageS.y + 14, width: 120, height: 40};
   const closed = await pictureOf(page, below);
-  const {x, y} = await onPage(page, at.cboDamageS);
-  await page.touchscreen.tap(x, y);
-  await settle(500);
+  const arrow = await onPage(page, at.cboDamageSArrow);
+  await page.touchscreen.tap(arrow.x, arrow.y);
+  await settle(1000);
   assert.notDeepEqual(await pictureOf(page, below), closed, 'the list opens by tap');
-  await page.keyboard.press('Escape');
+  const next = await onPage(page, {x: at.cboDamageS.x, y: at.cboDamageS.y + 30});
+  await page.touchscreen.tap(next.x, next.y);
+  await page.waitForFunction(() => document.getElementById('arvandel-status').textContent
+                                       .startsWith('Magic Arrow, Direct Damage:'), {timeout: 10000});
   await page.screenshot({path: resolve(site, 'arvandel-web-phone.png')});
 
   // Turned on its side, the page follows.
@@ -221,7 +223,7 @@ async function checkPhone(browser) {
 
   const small = await startPage(browser, 'en-US', '', {width: 320, height: 568, ...phone});
   await checkFitsTheScreen(small, '320 x 568');
-  await tapLevel(small, '320 x 568');
+  await tapLevel(small, '320 x 568', '12');
   await small.close();
 }
 
@@ -292,7 +294,7 @@ async function checkVisitsAfterTheFirst(browser) {
     await page.setOfflineMode(true);
     await page.reload();
     await shows('90.0.1');
-    await tapLevel(page, 'offline');
+    await tapLevel(page, 'offline', '12');
   } finally {
     await page.browserContext().close();
     await host.close();
