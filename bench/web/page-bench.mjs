@@ -52,12 +52,10 @@ function withoutServiceWorker() {
   Object.defineProperty(Navigator.prototype, 'serviceWorker', {get: () => undefined});
 }
 
-async function load(browser, server, path) {
-  const tab = await openPage(browser, 'en-US');
-  await tab.evaluateOnNewDocument(watchFirstFrame);
-  await tab.evaluateOnNewDocument(withoutServiceWorker);
+// The first frame and the bytes sent for a navigation `go` in `tab`, which then closes.
+async function measure(tab, server, go) {
   const sentBefore = server.bytesSent();
-  await tab.goto(server.url + path.slice(1));
+  await go();
   await tab.waitForFunction(() => window.arvandelFirstFrame !== undefined, {timeout: 120000});
   const firstFrame = await tab.evaluate(() => window.arvandelFirstFrame);
   // Let the favicon and anything else the page asks for arrive before counting.
@@ -65,6 +63,13 @@ async function load(browser, server, path) {
   const bytes = server.bytesSent() - sentBefore;
   await tab.browserContext().close();
   return {firstFrame, bytes};
+}
+
+async function load(browser, server, path) {
+  const tab = await openPage(browser, 'en-US');
+  await tab.evaluateOnNewDocument(watchFirstFrame);
+  await tab.evaluateOnNewDocument(withoutServiceWorker);
+  return measure(tab, server, () => tab.goto(server.url + path.slice(1)));
 }
 
 // A first visit with the service worker, until it keeps the page's files, and then a repeat
@@ -76,14 +81,7 @@ async function repeatVisit(browser, server) {
   await tab.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 120000});
   // Chromium keeps the compiled program once it has compiled it fully, a little after the start.
   await new Promise((done) => setTimeout(done, 2000));
-  const sentBefore = server.bytesSent();
-  await tab.reload();
-  await tab.waitForFunction(() => window.arvandelFirstFrame !== undefined, {timeout: 120000});
-  const firstFrame = await tab.evaluate(() => window.arvandelFirstFrame);
-  await new Promise((done) => setTimeout(done, 300));
-  const bytes = server.bytesSent() - sentBefore;
-  await tab.browserContext().close();
-  return {firstFrame, bytes};
+  return measure(tab, server, () => tab.reload());
 }
 
 const server = await serve(site, {pages, gzip: true});
