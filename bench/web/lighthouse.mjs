@@ -3,7 +3,8 @@
 //   node lighthouse.mjs <build-web folder> <lighthouse command> [runs]
 // Prints the four category scores and the start-up metrics behind the performance score, each
 // the median over the runs.
-import {execFileSync} from 'node:child_process';
+import {execFile} from 'node:child_process';
+import {promisify} from 'node:util';
 import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
@@ -37,7 +38,8 @@ try {
   for (let run = 0; run < runs; ++run) {
     for (const form of Object.keys(results)) {
       const report = join(work, `${form}-${run}.json`);
-      execFileSync(lighthouse, [
+      // Run beside this process, whose server the page comes from.
+      await promisify(execFile)(lighthouse, [
         server.url + 'index.html', '--quiet', '--output=json', `--output-path=${report}`,
         `--only-categories=${categories.join(',')}`,
         ...(form === 'desktop' ? ['--preset=desktop'] : []),
@@ -45,7 +47,7 @@ try {
             '--enable-unsafe-swiftshader --disable-background-networking --disable-sync ' +
             '--disable-component-update --no-first-run --disable-quic',
       ], {env: {...process.env, CHROME_PATH: process.env.CHROMIUM || '/usr/bin/chromium'},
-          stdio: ['ignore', 'ignore', 'inherit']});
+          maxBuffer: 64 << 20});
       results[form].push(JSON.parse(readFileSync(report, 'utf8')));
     }
   }
