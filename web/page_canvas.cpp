@@ -3,9 +3,11 @@
 #include "web/page_focus.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/private/qeventpoint_p.h>
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <algorithm>
 #include <emscripten/bind.h>
@@ -17,6 +19,7 @@ namespace arvandel {
 PageCanvas::PageCanvas(QScreen &screen, QSize windowSize, QObject *parent)
     : QObject(parent), screen(screen), windowSize(windowSize) {
     fit();
+    qApp->installEventFilter(this);
     // The canvas's new size reaches Qt as the screen's new geometry.
     connect(&screen, &QScreen::geometryChanged, this, &PageCanvas::fit);
 }
@@ -42,6 +45,28 @@ void PageCanvas::fit() {
             native->setGeometry(canvas->geometry());
         window->update();
     }
+}
+
+// Qt 6.4's WebAssembly platform gives a mouse event's position in a window away from the
+// canvas's corner, a box over the window, in unscaled pixels: it is made again from the
+// event's position on the screen, which is right. Taps come through Qt's touch events, which
+// are right already.
+bool PageCanvas::eventFilter(QObject *watched, QEvent *event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
+        return false;
+    auto *window = qobject_cast<QWindow *>(watched);
+    if (window == nullptr || window->parent() != nullptr || window->position().isNull() ||
+        qFuzzyCompare(QHighDpiScaling::factor(&screen), qreal(1)))
+        return false;
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->source() != Qt::MouseEventNotSynthesized)
+        return false;
+    const QPointF position = window->mapFromGlobal(mouse->globalPosition());
+    QMutableEventPoint::setPosition(mouse->point(0), position);
+    QMutableEventPoint::setScenePosition(mouse->point(0), position);
+    return false;
 }
 
 namespace {

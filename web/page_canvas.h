@@ -22,6 +22,9 @@ public:
     // `screen` is the canvas's screen; `windowSize` the window's own size.
     PageCanvas(QScreen &screen, QSize windowSize, QObject *parent = nullptr);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void fit();
 

@@ -29,6 +29,7 @@ const at = {
   cboDamageS: {x: 180, y: 186},
   cboDamageSArrow: {x: 222, y: 186},
   helpButton: {x: 580, y: 12},
+  boxOkButton: {x: 393, y: 309},
   // Where the information box opens: base powers, away from any blinking text cursor.
   boxArea: {x: 240, y: 140, width: 95, height: 120},
 };
@@ -224,6 +225,14 @@ async function checkPhone(browser) {
   const small = await startPage(browser, 'en-US', '', {width: 320, height: 568, ...phone});
   await checkFitsTheScreen(small, '320 x 568');
   await tapLevel(small, '320 x 568', '12');
+  // With a mouse too, the scaled window's information box closes by its OK button.
+  const before = await pictureOf(small, at.boxArea);
+  await clickAt(small, at.helpButton);
+  await settle(500);
+  assert.notDeepEqual(await pictureOf(small, at.boxArea), before, 'the information box is open');
+  await clickAt(small, at.boxOkButton);
+  await settle(500);
+  assert.deepEqual(await pictureOf(small, at.boxArea), before, 'a click on OK closes it');
   await small.close();
 }
 
