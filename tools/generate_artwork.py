@@ -49,6 +49,11 @@ DESKTOP_ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 # picture and the small desktop icon sizes; the larger ones serve only menus,
 # which take them from the icon theme.
 PROGRAM_WINDOW_ICON_SIZES = (16, 22, 24, 32, 48, 64)
+# The web page's app icons (assets/icons/arvandel-N.png too), which browsers
+# show when the page is installed; arvandel-maskable-N.png fills its whole
+# square, for platforms that cut icons to their own shape.
+WEB_ICON_SIZES = (192, 512)
+WEB_MASKABLE_ICON_SIZE = 512
 # Sizes in the Windows icon file (arvandel.ico, the .exe's icon resource):
 # Explorer's views, the taskbar and the title bar.
 WINDOWS_ICO_SIZES = (16, 24, 32, 48, 64, 256)
@@ -436,6 +441,19 @@ def desktop_icon(icons, n):
     return icon.resize((n, n), lanczos())
 
 
+def maskable_icon(icons, n):
+    """Square icon without margin or plate: the background fills the square,
+    and the glyph keeps inside the middle 80 % circle that every platform's
+    shape leaves visible."""
+    size = n * SS
+    art = school_background((size, size), APP_PALETTE)
+    glyph_box = round(size * 0.5)
+    mask = glyph_mask(icons, APP_GLYPH, (glyph_box, glyph_box))
+    shadow = mix(APP_PALETTE[1], (0, 0, 0), 0.7)
+    place_glyph(art, mask, APP_GLYPH_TOP, APP_PALETTE[3], shadow, (size / 2, size / 2))
+    return art.resize((n, n), lanczos())
+
+
 # ------------------------------------------------------------- background
 
 def value_noise(rng, size, cells):
@@ -807,6 +825,10 @@ def main():
     for n in DESKTOP_ICON_SIZES:
         desktop[n] = desktop_icon(icons, n)
         write_png(desktop[n], os.path.join(assets, "icons", f"arvandel-{n}.png"))
+    for n in WEB_ICON_SIZES:
+        write_png(desktop_icon(icons, n), os.path.join(assets, "icons", f"arvandel-{n}.png"))
+    write_png(maskable_icon(icons, WEB_MASKABLE_ICON_SIZE),
+              os.path.join(assets, "icons", f"arvandel-maskable-{WEB_MASKABLE_ICON_SIZE}.png"))
     write_pixels([icon] + [desktop[n] for n in PROGRAM_WINDOW_ICON_SIZES],
                  os.path.join(assets, "window-icon.argb32"))
     write_file(ico_bytes([desktop[n] for n in WINDOWS_ICO_SIZES]),

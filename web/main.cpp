@@ -1,8 +1,11 @@
+#include "web/page_canvas.h"
+#include "web/page_focus.h"
 #include "web/page_mirror.h"
 #include "web/page_tables.h"
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/val.h>
@@ -58,6 +61,9 @@ int main(int argc, char *argv[]) {
 
     const QLocale locale;
     Form1 window(locale);
+    // Fitted into the canvas before it is first drawn.
+    arvandel::PageCanvas canvas(*QGuiApplication::primaryScreen(), window.size());
+    arvandel::PageFocus focus(window, &app);
     arvandel::PageMirror mirror(window, locale);
     pageMirror = &mirror;
     // A link's inputs go in as the user would type them, before the page mirrors anything.
@@ -71,7 +77,8 @@ int main(int argc, char *argv[]) {
     // Every spell's result, under the window.
     arvandel::PageTables tables(window, mirror, locale);
 
-    // The page's canvas is the window's size: the window fills it, without a frame of its own.
+    // The page's canvas is the window's size, or that scaled down: the window fills it, without a
+    // frame of its own.
     window.showFullScreen();
     return QApplication::exec();
 }

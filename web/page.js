@@ -1,15 +1,17 @@
-// Loads the program into the page with Qt's loader, shows the download's progress, and says in
-// words what went wrong when the browser cannot run it.
+// Loads the program into the page, shows the download's progress, says in words what went wrong
+// when the browser cannot run it, lets the keyboard move between the window and the page, and
+// keeps the page's files for visits without a connection.
 (function () {
   'use strict';
 
-  const program = document.currentScript.dataset.program;
+  const wasmUrl = document.currentScript.dataset.program;
   const wasmBytes = Number(document.currentScript.dataset.wasmBytes);
   const canvas = document.getElementById('arvandel-canvas');
   const loading = document.getElementById('arvandel-loading');
   const progress = document.getElementById('arvandel-progress');
   const bytes = document.getElementById('arvandel-bytes');
   const error = document.getElementById('arvandel-error');
+  const state = document.getElementById('arvandel-state');
 
   function megabytes(count) {
     return (count / 1e6).toLocaleString(undefined, {
@@ -28,37 +30,35 @@
     bytes.textContent = megabytes(Math.min(received, wasmBytes)) + ' of ' + megabytes(wasmBytes);
   }
 
-  // Qt's loader fetches the program without telling how far it has got: the program's
-  // response is read through a counter on its way to the compiler. The bytes are counted as
-  // they arrive, after any compression of the transfer is undone, so they are measured
-  // against the program's own size, which the page is built with.
-  const fetchResource = window.fetch.bind(window);
-  window.fetch = async function (resource, options) {
-    const response = await fetchResource(resource, options);
-    const url = typeof resource === 'string' ? resource : resource.url;
-    if (!url.endsWith(program + '.wasm') || !response.ok || !response.body)
-      return response;
-    const reader = response.body.getReader();
+  // Counts a copy of the program's response as it arrives, after any compression of the
+  // transfer is undone, against the program's own size, which the page is built with. The
+  // response itself goes to the compiler untouched, so that the browser can keep the compiled
+  // code for the next visit.
+  async function countProgress(copy) {
+    if (!copy.body)
+      return;
+    const reader = copy.body.getReader();
     let received = 0;
-    const counted = new ReadableStream({
-      async pull(controller) {
-        const chunk = await reader.read();
-        if (chunk.done) {
-          controller.close();
-          return;
-        }
-        received += chunk.value.byteLength;
-        showProgress(received);
-        controller.enqueue(chunk.value);
-      },
-      cancel(reason) { return reader.cancel(reason); },
-    });
-    return new Response(counted, {
-      status: response.status,
-      statusText: response.statusText,
-      headers: {'Content-Type': response.headers.get('Content-Type') || 'application/wasm'},
-    });
-  };
+    for (;;) {
+      const chunk = await reader.read();
+      if (chunk.done)
+        return;
+      received += chunk.value.byteLength;
+      showProgress(received);
+    }
+  }
+
+  // The program is compiled while it downloads; a host that sends it under another type than
+  // application/wasm gets it compiled once it is all there.
+  async function compileProgram() {
+    const response = await fetch(wasmUrl);
+    if (!response.ok)
+      throw new Error(wasmUrl + ': ' + response.status + ' ' + response.statusText);
+    countProgress(response.clone()).catch(() => {});
+    if ((response.headers.get('Content-Type') || '').startsWith('application/wasm'))
+      return WebAssembly.compileStreaming(response);
+    return WebAssembly.compile(await response.arrayBuffer());
+  }
 
   function webGLAvailable() {
     try {
@@ -68,6 +68,84 @@
       return false;
     }
   }
+
+  function startProgram(compiled) {
+    let failed = false;
+    const failLoading = (reason) => {
+      failed = true;
+      showError('Arvandel could not be loaded: ' + reason +
+                '. Please check your connection and reload the page.');
+    };
+    const stop = (reason) => {
+      if (!failed)
+        showError('Arvandel stopped unexpectedly: ' + (reason || 'unknown error') +
+                  '. Reload the page to start it again.');
+      failed = true;
+    };
+    createQtAppInstance({
+      qtContainerElements: [canvas],
+      qtFontDpi: 96,
+      instantiateWasm(imports, receive) {
+        compiled.then((module) => WebAssembly.instantiate(module, imports)
+                                     .then((instance) => receive(instance, module)))
+            .catch(failLoading);
+        return {};
+      },
+      // The window has been made and shown when the program's main() has run.
+      postRun: [() => {
+        if (failed)
+          return;
+        loading.hidden = true;
+        state.textContent = 'Arvandel is ready.';
+        canvas.focus();
+        keepForOffline();
+      }],
+      print: (text) => console.log(text),
+      printErr: (text) => console.warn(text),
+      onAbort: stop,
+      quit(code, exception) {
+        if (code !== 0)
+          stop(exception && exception.name !== 'ExitStatus' ? String(exception) : 'exit code ' + code);
+      },
+    }).then((module) => enterWindowWith(module), (reason) => stop(String(reason)));
+  }
+
+  // Once the program runs, the page's files are kept for visits without a connection (and the
+  // next release replaces them whole); not sooner, so as not to slow down the first visit.
+  function keepForOffline() {
+    if (navigator.serviceWorker && location.protocol !== 'file:') {
+      navigator.serviceWorker.register('service-worker.js').catch(
+          (reason) => console.warn('Arvandel will not work offline: ' + reason));
+    }
+  }
+
+  // Tab and Shift+Tab leave the window at its ends (the program hands those keys back to the
+  // browser); coming back in, they land on its first control, or from after it on its last.
+  function enterWindowWith(module) {
+    let entering = null;
+    document.addEventListener('keydown', (event) => {
+      if (event.key !== 'Tab' || canvas.contains(event.target))
+        return;
+      entering = event.shiftKey ? 'backward' : 'forward';
+      setTimeout(() => { entering = null; });
+    }, true);
+    canvas.addEventListener('focus', () => {
+      if (entering)
+        module.arvandelEnterWindow(entering === 'forward');
+      entering = null;
+    });
+  }
+
+  // The window's on-screen keyboard comes with an input element of Qt's, added to the page when
+  // a field is tapped: it is named for screen readers.
+  new MutationObserver((changes) => {
+    for (const change of changes) {
+      for (const node of change.addedNodes) {
+        if (node.nodeName === 'INPUT' && !node.hasAttribute('aria-label'))
+          node.setAttribute('aria-label', 'Arvandel keyboard input');
+      }
+    }
+  }).observe(document.body, {childList: true, subtree: true});
 
   if (typeof WebAssembly !== 'object') {
     showError('Arvandel needs WebAssembly, which this browser does not offer or has turned ' +
@@ -82,23 +160,18 @@
     return;
   }
 
+  state.textContent = 'Loading Arvandel…';
   showProgress(0);
-  const loader = QtLoader({
-    canvasElements: [canvas],
-    showLoader: function () {},
-    showCanvas: function () {
-      loading.hidden = true;
-      canvas.focus();
-    },
-    showError: function (text) {
-      showError('Arvandel could not be loaded: ' + text +
-                '. Please check your connection and reload the page.');
-    },
-    showExit: function (crashed) {
-      if (crashed)
-        showError('Arvandel stopped unexpectedly: ' + (loader.exitText || 'unknown error') +
-                  '. Reload the page to start it again.');
-    },
+  const compiled = compileProgram();
+  compiled.catch(() => {});
+  // The program's own script follows this one and is run when the page has been read.
+  document.addEventListener('DOMContentLoaded', () => {
+    if (typeof createQtAppInstance !== 'function') {
+      showError('Arvandel could not be loaded: its program is missing. Please check your ' +
+                'connection and reload the page.');
+      return;
+    }
+    startProgram(compiled);
   });
-  loader.loadEmscriptenModule(program);
+
 })();

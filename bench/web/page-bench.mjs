@@ -1,10 +1,12 @@
 // Download size and start-up of the web page, against a bare Qt window built against the same
 // Qt, in headless Chromium from a local server that sends the gzip copies:
 //   node page-bench.mjs <build-web folder> [loads]
-// Each load is a fresh browser context, so nothing is cached; the two pages are loaded in turn,
-// alternating which goes first. The first frame is the first time the page draws into the
-// window's canvas (WebGL draw call), counted from the start of navigation. Figures are medians
-// over the loads, with the minimum and maximum.
+// Each load is a fresh browser context, so nothing is cached (and the page's service worker is
+// kept out of it); the two pages are loaded in turn, alternating which goes first. The first
+// frame is the first time the page draws into the window's canvas (WebGL draw call), counted
+// from the start of navigation. Then the page's repeat visit: loaded once with its service
+// worker, which keeps its files, and again from those, with the compiled program from the
+// browser's code cache. Figures are medians over the loads, with the minimum and maximum.
 import {readFileSync} from 'node:fs';
 import {resolve} from 'node:path';
 import {launchChromium, openPage, serve} from '../../web/tests/browser.mjs';
@@ -12,10 +14,12 @@ import {launchChromium, openPage, serve} from '../../web/tests/browser.mjs';
 const site = resolve(process.argv[2] || 'build-web');
 const loads = Number(process.argv[3] || 15);
 const page = readFileSync(resolve(site, 'index.html'), 'utf8');
-const pageFor = (program) => page
-    .replace(/data-wasm-bytes="\d+"/, `data-wasm-bytes="${readFileSync(resolve(site, program + '.wasm')).length}"`)
-    .replace(/data-program="[^"]*"/, `data-program="${program}"`);
-const pages = {'/arvandel.html': pageFor('arvandel'), '/bare.html': pageFor('arvandel_bare')};
+// The bare window's page is the page with its program in place of the calculator's.
+const bare = page
+    .replace(/data-wasm-bytes="\d+"/, `data-wasm-bytes="${readFileSync(resolve(site, 'arvandel_bare.wasm')).length}"`)
+    .replace(/data-program="[^"]*"/, 'data-program="arvandel_bare.wasm"')
+    .replace(/src="arvandel-[0-9a-f]+\.js"/, 'src="arvandel_bare.js"');
+const pages = {'/bare.html': bare};
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -44,11 +48,14 @@ function watchFirstFrame() {
   };
 }
 
-async function load(browser, server, path) {
-  const tab = await openPage(browser, 'en-US');
-  await tab.evaluateOnNewDocument(watchFirstFrame);
+function withoutServiceWorker() {
+  Object.defineProperty(Navigator.prototype, 'serviceWorker', {get: () => undefined});
+}
+
+// The first frame and the bytes sent for a navigation `go` in `tab`, which then closes.
+async function measure(tab, server, go) {
   const sentBefore = server.bytesSent();
-  await tab.goto(server.url + path.slice(1));
+  await go();
   await tab.waitForFunction(() => window.arvandelFirstFrame !== undefined, {timeout: 120000});
   const firstFrame = await tab.evaluate(() => window.arvandelFirstFrame);
   // Let the favicon and anything else the page asks for arrive before counting.
@@ -58,16 +65,37 @@ async function load(browser, server, path) {
   return {firstFrame, bytes};
 }
 
+async function load(browser, server, path) {
+  const tab = await openPage(browser, 'en-US');
+  await tab.evaluateOnNewDocument(watchFirstFrame);
+  await tab.evaluateOnNewDocument(withoutServiceWorker);
+  return measure(tab, server, () => tab.goto(server.url + path.slice(1)));
+}
+
+// A first visit with the service worker, until it keeps the page's files, and then a repeat
+// visit in the same browser context.
+async function repeatVisit(browser, server) {
+  const tab = await openPage(browser, 'en-US');
+  await tab.evaluateOnNewDocument(watchFirstFrame);
+  await tab.goto(server.url + 'index.html');
+  await tab.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 120000});
+  // Chromium keeps the compiled program once it has compiled it fully, a little after the start.
+  await new Promise((done) => setTimeout(done, 2000));
+  return measure(tab, server, () => tab.reload());
+}
+
 const server = await serve(site, {pages, gzip: true});
 const browser = await launchChromium('en-US');
-const results = {arvandel: [], bare: []};
+const results = {arvandel: [], bare: [], repeat: []};
 try {
   await load(browser, server, '/bare.html'); // warms up the browser itself
   for (let i = 0; i < loads; ++i) {
     const order = i % 2 ? ['arvandel', 'bare'] : ['bare', 'arvandel'];
     for (const name of order)
-      results[name].push(await load(browser, server, `/${name}.html`));
+      results[name].push(await load(browser, server, `/${name === 'arvandel' ? 'index' : name}.html`));
   }
+  for (let i = 0; i < Math.min(loads, 5); ++i)
+    results.repeat.push(await repeatVisit(browser, server));
 } finally {
   await browser.close();
   await server.close();
@@ -85,3 +113,6 @@ const frames = (name) => results[name].map((r) => r.firstFrame);
 console.log(`| first frame | ${ms(median(frames('arvandel')))} (${range(frames('arvandel'))}) | ` +
             `${ms(median(frames('bare')))} (${range(frames('bare'))}) | ` +
             `${median(ratios).toFixed(2)} × (${range(ratios)}) |`);
+const repeat = results.repeat.map((r) => r.firstFrame);
+console.log(`| repeat visit (service worker, code cache), first frame | ${ms(median(repeat))} ` +
+            `(${range(repeat)}), ${mib(median(results.repeat.map((r) => r.bytes)))} downloaded | | |`);

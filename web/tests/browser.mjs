@@ -7,6 +7,8 @@ import puppeteer from 'puppeteer-core';
 
 const mimeTypes = {
   '.html': 'text/html; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.webmanifest': 'application/manifest+json',
   '.js': 'text/javascript; charset=utf-8',
   '.mjs': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
@@ -18,7 +20,8 @@ const mimeTypes = {
 
 // Serves `folder` (and `pages`, a map of extra paths to HTML made on the fly) on an unused
 // port of 127.0.0.1. With `gzip`, a file with a .gz copy beside it is sent compressed to a
-// browser that accepts it, as a static host does. Resolves to {url, close(), bytesSent()}.
+// browser that accepts it, as a static host does. Resolves to {url, close(), bytesSent(),
+// serveFrom(folder)}; serveFrom puts another folder at the same address, as a new release.
 export function serve(folder, {pages = {}, gzip = false} = {}) {
   let sent = 0;
   const server = createServer((request, response) => {
@@ -68,6 +71,7 @@ export function serve(folder, {pages = {}, gzip = false} = {}) {
       resolve({
         url: `http://127.0.0.1:${server.address().port}/`,
         close: () => new Promise((done) => server.close(done)),
+        serveFrom: (other) => { folder = other; },
         bytesSent: () => sent,
       });
     });

@@ -3,23 +3,36 @@
 // For an English and a German browser: the page loads and draws the window at its fixed size,
 // typing and choosing with real key and mouse events recomputes the results that the page
 // announces to screen readers, the "?" button opens the information box and Enter closes it,
-// and a link with the inputs in its fragment restores them; the tables of every spell under the
-// window show its figures, sort, and select a spell when a row is chosen; and a browser without
-// WebGL gets a message in words instead of a blank page. Screenshots of the page are saved
-// beside it: arvandel-web.png (English), arvandel-web-de.png, and at twice the pixel density
-// arvandel-web@2x.png; the whole page with the tables, arvandel-web-tables.png, and at a phone's
-// width, arvandel-web-tables-phone.png.
+// Tab leaves the window for the page's links and Shift+Tab comes back, and a link with the
+// inputs in its fragment restores them, on loading and when pasted into the open page; the
+// tables of every spell under the window show its figures, sort, and select a spell when a row
+// is chosen. On phones, upright and turned (touch, three times the pixel density, 390 and
+// 320 px wide), the whole window is on the screen, and taps and typing reach the control under
+// the finger. After the first visit the page opens without a connection, and a new release of
+// the page, built from the same program with another version, replaces the old one whole. A
+// browser without WebGL gets a message in words instead of a blank page. Screenshots of the
+// page are saved beside it: arvandel-web.png (English), arvandel-web-de.png, at twice the pixel
+// density arvandel-web@2x.png, on a phone arvandel-web-phone.png and
+// arvandel-web-phone-landscape.png, and the whole page with the tables, arvandel-web-tables.png,
+// and at a phone's width, arvandel-web-tables-phone.png.
 import assert from 'node:assert/strict';
-import {resolve} from 'node:path';
+import {execFileSync} from 'node:child_process';
+import {copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {dirname, join, resolve} from 'node:path';
+import {fileURLToPath} from 'node:url';
 import {launchChromium, openPage, serve} from './browser.mjs';
 
 const site = resolve(process.argv[2] || 'build-web');
+const source = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const window = {width: 592, height: 387};
 // Where the controls sit in the window, in CSS pixels from its top left corner.
 const at = {
   txtLev: {x: 152, y: 33},
   cboDamageS: {x: 180, y: 186},
+  cboDamageSArrow: {x: 222, y: 186},
   helpButton: {x: 580, y: 12},
+  boxOkButton: {x: 393, y: 309},
   // Where the information box opens: base powers, away from any blinking text cursor.
   boxArea: {x: 240, y: 140, width: 95, height: 120},
 };
@@ -35,16 +48,22 @@ async function startPage(browser, language, fragment = '', viewport = null) {
       problems.push(message.text());
   });
   await page.goto(server.url + 'index.html' + fragment);
+  await windowShown(page);
+  assert.deepEqual(problems, [], 'the page reports no error');
+  page.problems = problems;
+  return page;
+}
+
+async function windowShown(page) {
   await page.waitForFunction(
       () => document.getElementById('arvandel-loading').hidden &&
             document.getElementById('arvandel-status').textContent !== '',
       {timeout: 120000});
   // The first frame is drawn on the next animation frame after the window is shown.
   await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-  assert.deepEqual(problems, [], 'the page reports no error');
-  page.problems = problems;
-  return page;
 }
+
+const settle = (milliseconds) => new Promise((done) => setTimeout(done, milliseconds));
 
 const announcement = (page) => page.$eval('#arvandel-status', (status) => status.textContent);
 
@@ -53,15 +72,21 @@ async function canvasBox(page) {
   return box;
 }
 
-async function clickAt(page, point) {
+// Where a point of the window is on the page, with the window scaled to the canvas.
+async function onPage(page, point) {
   const box = await canvasBox(page);
-  await page.mouse.click(box.x + point.x, box.y + point.y);
+  const scale = box.width / window.width;
+  return {x: box.x + point.x * scale, y: box.y + point.y * scale, scale};
+}
+
+async function clickAt(page, point) {
+  const {x, y} = await onPage(page, point);
+  await page.mouse.click(x, y);
 }
 
 async function pictureOf(page, area) {
-  const box = await canvasBox(page);
-  return page.screenshot({clip: {x: box.x + area.x, y: box.y + area.y, width: area.width,
-                                 height: area.height}});
+  const {x, y, scale} = await onPage(page, area);
+  return page.screenshot({clip: {x, y, width: area.width * scale, height: area.height * scale}});
 }
 
 async function checkVisitor(browser, language, decimal) {
@@ -120,6 +145,188 @@ async function checkVisitor(browser, language, decimal) {
   await new Promise((done) => setTimeout(done, 500));
   assert.deepEqual(await pictureOf(page, at.boxArea), before, 'the information box is closed');
   await page.close();
+}
+
+// Tab from the last control goes on to the page's first link, and Shift+Tab from there comes
+// back to the last control: the "?" button, which Space presses.
+async function checkKeyboard(browser) {
+  const page = await startPage(browser, 'en-US');
+  const activeLink = () => page.evaluate(() => document.activeElement.textContent);
+  const tabOut = async () => {
+    let presses = 0;
+    while (await page.evaluate(() => document.activeElement.id === 'arvandel-canvas')) {
+      assert.ok(++presses <= 40, 'Tab leaves the window');
+      await page.keyboard.press('Tab');
+    }
+    return presses;
+  };
+  assert.ok(await tabOut() > 10, 'Tab goes through the window\'s controls first');
+  assert.equal(await activeLink(), 'Licence');
+  assert.ok(await page.$eval('footer a', (link) => link.matches(':focus-visible') &&
+                             getComputedStyle(link).outlineStyle !== 'none'),
+            'the link shows that it has the focus');
+
+  const before = await pictureOf(page, at.boxArea);
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'arvandel-canvas');
+  await page.keyboard.press('Space');
+  await settle(500);
+  assert.notDeepEqual(await pictureOf(page, at.boxArea), before,
+                      'Shift+Tab came back to the "?" button');
+  await page.keyboard.press('Enter');
+  await settle(500);
+  await tabOut();
+  assert.equal(await activeLink(), 'Licence', 'and Tab leaves again');
+  await page.close();
+}
+
+async function checkFitsTheScreen(page, label) {
+  const box = await canvasBox(page);
+  const viewport = page.viewport();
+  assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= viewport.width &&
+            box.y + box.height <= viewport.height, `${label}: the whole window is on the screen`);
+  assert.ok(Math.abs(box.width / box.height - window.width / window.height) < 0.01,
+            `${label}: the window keeps its proportions`);
+  assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), viewport.width,
+               `${label}: nothing to scroll sideways`);
+  const backing = await page.$eval('#arvandel-canvas', (canvas) => canvas.width);
+  assert.ok(Math.abs(backing - box.width * viewport.deviceScaleFactor) <= 1,
+            `${label}: drawn at the screen's pixel density`);
+}
+
+// Taps the level field and types a level on the on-screen keyboard.
+async function tapLevel(page, label, level) {
+  const {x, y} = await onPage(page, at.txtLev);
+  await page.touchscreen.tap(x, y);
+  await settle(300);
+  await page.keyboard.press('End');
+  for (let i = 0; i < 4; ++i)
+    await page.keyboard.press('Backspace');
+  await page.keyboard.type(level);
+  await page.waitForFunction(
+      (level) => new RegExp(`level=${level}(&|$)`).test(location.hash), {timeout: 10000}, level)
+      .catch(() => assert.fail(`${label}: the tap reached the level field`));
+}
+
+async function checkPhone(browser) {
+  const phone = {deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+  const page = await startPage(browser, 'en-US', '', {width: 390, height: 844, ...phone});
+  await checkFitsTheScreen(page, '390 x 844');
+  await tapLevel(page, '390 x 844', '12');
+  assert.match(await announcement(page), /^Magic Fist, Direct Damage: 44\./);
+
+  // A list opens by a tap on its arrow, and a tap on a spell chooses it: the next one down.
+  const below = {x: at.cboDamageS.x - 60, y: at.cboDamageS.y + 14, width: 120, height: 40};
+  const closed = await pictureOf(page, below);
+  const arrow = await onPage(page, at.cboDamageSArrow);
+  await page.touchscreen.tap(arrow.x, arrow.y);
+  await settle(1000);
+  assert.notDeepEqual(await pictureOf(page, below), closed, 'the list opens by tap');
+  const next = await onPage(page, {x: at.cboDamageS.x, y: at.cboDamageS.y + 30});
+  await page.touchscreen.tap(next.x, next.y);
+  await page.waitForFunction(() => document.getElementById('arvandel-status').textContent
+                                       .startsWith('Magic Arrow, Direct Damage:'), {timeout: 10000});
+  await page.screenshot({path: resolve(site, 'arvandel-web-phone.png')});
+
+  // Turned on its side, the page follows.
+  await page.setViewport({width: 844, height: 390, ...phone});
+  await settle(500);
+  await checkFitsTheScreen(page, '844 x 390');
+  await tapLevel(page, '844 x 390', '5');
+  await tapLevel(page, '844 x 390', '12');
+  await page.screenshot({path: resolve(site, 'arvandel-web-phone-landscape.png')});
+  await page.close();
+
+  const small = await startPage(browser, 'en-US', '', {width: 320, height: 568, ...phone});
+  await checkFitsTheScreen(small, '320 x 568');
+  await tapLevel(small, '320 x 568', '12');
+  // With a mouse too, the scaled window's information box closes by its OK button.
+  const before = await pictureOf(small, at.boxArea);
+  await clickAt(small, at.helpButton);
+  await settle(500);
+  assert.notDeepEqual(await pictureOf(small, at.boxArea), before, 'the information box is open');
+  await clickAt(small, at.boxOkButton);
+  await settle(500);
+  assert.deepEqual(await pictureOf(small, at.boxArea), before, 'a click on OK closes it');
+  await small.close();
+}
+
+// The page's site assembled again from the built program, as release `version`, into a folder
+// of its own; `mark` makes its program differ from the built one, as a new build's would.
+function release(version, mark) {
+  const folder = mkdtempSync(join(tmpdir(), 'arvandel-release-'));
+  copyFileSync(join(site, 'arvandel.wasm'), join(folder, 'arvandel.wasm'));
+  const program = readFileSync(join(site, 'arvandel.js'), 'utf8');
+  writeFileSync(join(folder, 'arvandel.js'), program + `\n// ${mark}\n`);
+  const cache = readFileSync(join(site, 'CMakeCache.txt'), 'utf8');
+  const qt = /^Qt6_DIR:PATH=(.*)$/m.exec(cache);
+  execFileSync('cmake', [`-DSOURCE=${source}`, `-DSITE=${folder}`, `-DVERSION=${version}`,
+                         '-DDESCRIPTION=Arvandel', '-DHOMEPAGE=https://arvandel.example.org',
+                         `-DQT_PREFIX=${qt ? resolve(qt[1], '../../..') : ''}`,
+                         '-P', join(source, 'web/site.cmake')], {stdio: 'ignore'});
+  return folder;
+}
+
+// After a first visit the page opens without a connection; a new release at the same address
+// replaces the kept one whole: a page is either all the old release or all the new one.
+async function checkVisitsAfterTheFirst(browser) {
+  const releases = [release('90.0.0', 'release a'), release('90.0.1', 'release b')];
+  const host = await serve(releases[0], {gzip: true});
+  const page = await openPage(browser, 'en-US');
+  const shows = async (version) => {
+    await windowShown(page);
+    assert.match(await page.$eval('footer', (footer) => footer.textContent),
+                 new RegExp(`Arvandel ${version.replaceAll('.', '\\.')} `));
+    const program = await page.$eval('script[src^="arvandel-"]:not([src^="arvandel-page"])',
+                                     (script) => script.getAttribute('src'));
+    const loaded = await page.evaluate(() => performance.getEntriesByType('resource')
+                                                 .map((entry) => entry.name));
+    const folder = releases[version === '90.0.0' ? 0 : 1];
+    assert.ok(readFileSync(join(folder, 'index.html'), 'utf8').includes(program),
+              `${version}: the page loads its own release's program`);
+    for (const name of loaded.filter((url) => /\/arvandel-[^/]*\.(js|wasm|css)$/.test(url)))
+      assert.ok(readFileSync(join(folder, 'index.html'), 'utf8')
+                    .includes(name.slice(name.lastIndexOf('/') + 1)),
+                `${version}: ${name} is of the same release`);
+  };
+  const kept = () => page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    return (await caches.keys()).filter((name) => name.startsWith('arvandel-'));
+  });
+  try {
+    await page.goto(host.url + 'index.html');
+    await shows('90.0.0');
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+                               {timeout: 30000});
+
+    await page.setOfflineMode(true);
+    await page.reload();
+    await shows('90.0.0');
+    await page.setOfflineMode(false);
+
+    host.serveFrom(releases[1]);
+    await page.reload();
+    await shows('90.0.0');
+    await page.waitForFunction(async () => {
+      const names = await caches.keys();
+      return names.length === 1 && names[0].startsWith('arvandel-90.0.1-');
+    }, {timeout: 60000, polling: 500});
+    await page.reload();
+    await shows('90.0.1');
+    assert.equal((await kept()).length, 1, 'only the new release is kept');
+
+    await page.setOfflineMode(true);
+    await page.reload();
+    await shows('90.0.1');
+    await tapLevel(page, 'offline', '12');
+  } finally {
+    await page.browserContext().close();
+    await host.close();
+    for (const folder of releases)
+      rmSync(folder, {recursive: true, force: true});
+  }
 }
 
 async function checkLink(browser, language) {
@@ -232,9 +439,25 @@ try {
       await browser.close();
     }
   }
-  let browser = await launchChromium('en-US', {deviceScaleFactor: 2});
+  let browser = await launchChromium('en-US');
+  try {
+    await checkKeyboard(browser);
+    console.log('page.test: Tab leaves the window for the page\'s links, Shift+Tab comes back');
+    await checkVisitsAfterTheFirst(browser);
+    console.log('page.test: opens without a connection; a new release replaces the old whole');
+  } finally {
+    await browser.close();
+  }
+  browser = await launchChromium('en-US', {deviceScaleFactor: 2});
   try {
     await screenshot(browser, 'en-US', 2, 'arvandel-web@2x.png');
+  } finally {
+    await browser.close();
+  }
+  browser = await launchChromium('en-US', {deviceScaleFactor: 3});
+  try {
+    await checkPhone(browser);
+    console.log('page.test: on phones the window fits the screen and works by touch');
   } finally {
     await browser.close();
   }
@@ -249,7 +472,8 @@ try {
     await browser.close();
   }
   console.log('page.test: screenshots arvandel-web.png, arvandel-web-de.png, arvandel-web@2x.png, ' +
-              'arvandel-web-tables.png, arvandel-web-tables-phone.png');
+              'arvandel-web-phone.png, arvandel-web-phone-landscape.png, arvandel-web-tables.png, ' +
+              'arvandel-web-tables-phone.png');
 } finally {
   await server.close();
 }

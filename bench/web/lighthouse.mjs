@@ -1,0 +1,83 @@
+// Lighthouse's scores for the web page, as a phone and as a desktop browser see it, from a local
+// server that sends the gzip copies, with Debian's Chromium:
+//   node lighthouse.mjs <build-web folder> <lighthouse command> [runs]
+// Prints the four category scores and the start-up metrics behind the performance score, each
+// the median over the runs.
+import {execFile} from 'node:child_process';
+import {promisify} from 'node:util';
+import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join, resolve} from 'node:path';
+import {serve} from '../../web/tests/browser.mjs';
+
+const site = resolve(process.argv[2] || 'build-web');
+const lighthouse = process.argv[3];
+const runs = Number(process.argv[4] || 3);
+if (!lighthouse) {
+  console.error('usage: node lighthouse.mjs <build-web folder> <lighthouse command> [runs]');
+  process.exit(2);
+}
+
+const categories = ['performance', 'accessibility', 'best-practices', 'seo'];
+const metrics = {
+  'first-contentful-paint': 'first contentful paint',
+  'largest-contentful-paint': 'largest contentful paint',
+  'total-blocking-time': 'total blocking time',
+  'speed-index': 'speed index',
+};
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+const server = await serve(site, {gzip: true});
+const work = mkdtempSync(join(tmpdir(), 'arvandel-lighthouse-'));
+const results = {mobile: [], desktop: []};
+try {
+  for (let run = 0; run < runs; ++run) {
+    for (const form of Object.keys(results)) {
+      const report = join(work, `${form}-${run}.json`);
+      // Run beside this process, whose server the page comes from.
+      await promisify(execFile)(lighthouse, [
+        server.url + 'index.html', '--quiet', '--output=json', `--output-path=${report}`,
+        `--only-categories=${categories.join(',')}`,
+        ...(form === 'desktop' ? ['--preset=desktop'] : []),
+        '--chrome-flags=--headless=new --no-sandbox --use-angle=swiftshader ' +
+            '--enable-unsafe-swiftshader --disable-background-networking --disable-sync ' +
+            '--disable-component-update --no-first-run --disable-quic',
+      ], {env: {...process.env, CHROME_PATH: process.env.CHROMIUM || '/usr/bin/chromium'},
+          maxBuffer: 64 << 20});
+      results[form].push(JSON.parse(readFileSync(report, 'utf8')));
+    }
+  }
+} finally {
+  await server.close();
+  rmSync(work, {recursive: true, force: true});
+}
+
+console.log(`Lighthouse ${results.mobile[0].lighthouseVersion}, ${runs} runs each, gzip from ` +
+            '127.0.0.1, medians');
+console.log('| | phone (mobile) | desktop |');
+console.log('| --- | --- | --- |');
+for (const category of categories) {
+  const score = (form) => median(results[form].map(
+      (report) => Math.round(report.categories[category].score * 100)));
+  console.log(`| ${results.mobile[0].categories[category].title} | ${score('mobile')} | ` +
+              `${score('desktop')} |`);
+}
+for (const [id, name] of Object.entries(metrics)) {
+  const value = (form) => `${median(results[form].map(
+      (report) => report.audits[id].numericValue)).toFixed(0)} ms`;
+  console.log(`| ${name} | ${value('mobile')} | ${value('desktop')} |`);
+}
+for (const form of Object.keys(results)) {
+  const failed = results[form][0];
+  for (const category of categories) {
+    for (const ref of failed.categories[category].auditRefs) {
+      const audit = failed.audits[ref.id];
+      if (ref.weight > 0 && audit.score !== null && audit.score < 1)
+        console.log(`${form}: ${category}: ${audit.title} (${audit.displayValue || audit.score})`);
+    }
+  }
+}
