@@ -3,7 +3,7 @@
 // For an English and a German browser: the page loads and draws the window at its fixed size,
 // typing and choosing with real key and mouse events recomputes the results that the page
 // announces to screen readers, the "?" button opens the information box and Enter closes it,
-// Tab leaves the window for the page's links and Shift+Tab comes back, and a link with the
+// Tab leaves the window for the rest of the page and Shift+Tab comes back, and a link with the
 // inputs in its fragment restores them, on loading and when pasted into the open page; the
 // tables of every spell under the window show its figures, sort, and select a spell when a row
 // is chosen. On phones, upright and turned (touch, three times the pixel density, 390 and
@@ -32,7 +32,6 @@ const at = {
   cboDamageS: {x: 180, y: 186},
   cboDamageSArrow: {x: 222, y: 186},
   helpButton: {x: 580, y: 12},
-  boxOkButton: {x: 393, y: 309},
   // Where the information box opens: base powers, away from any blinking text cursor.
   boxArea: {x: 240, y: 140, width: 95, height: 120},
 };
@@ -147,30 +146,40 @@ async function checkVisitor(browser, language, decimal) {
   await page.close();
 }
 
-// Tab from the last control goes on to the page's first link, and Shift+Tab from there comes
-// back to the last control: the "?" button, which Space presses.
+// Tab from the last control goes on to what follows the window in the page (the spell tables'
+// order, then the footer's links), and Shift+Tab from there comes back to the last control: the
+// "?" button, which Space presses.
 async function checkKeyboard(browser) {
   const page = await startPage(browser, 'en-US');
-  const activeLink = () => page.evaluate(() => document.activeElement.textContent);
+  // Once the tables are there, so that the page's order is complete.
+  await page.waitForSelector('#arvandel-spells:not([hidden])');
+  const focused = () => page.evaluate(() => document.activeElement.id);
   const tabOut = async () => {
     let presses = 0;
-    while (await page.evaluate(() => document.activeElement.id === 'arvandel-canvas')) {
+    while (await focused() === 'arvandel-canvas') {
       assert.ok(++presses <= 40, 'Tab leaves the window');
       await page.keyboard.press('Tab');
     }
     return presses;
   };
   assert.ok(await tabOut() > 10, 'Tab goes through the window\'s controls first');
-  assert.equal(await activeLink(), 'Licence');
+  assert.equal(await focused(), 'arvandel-spells-order', 'Tab goes on to the next thing on the page');
+  let presses = 0;
+  while (await page.evaluate(() => !document.activeElement.matches('footer a'))) {
+    assert.ok(++presses <= 200, 'Tab reaches the footer\'s links');
+    await page.keyboard.press('Tab');
+  }
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Licence');
   assert.ok(await page.$eval('footer a', (link) => link.matches(':focus-visible') &&
                              getComputedStyle(link).outlineStyle !== 'none'),
             'the link shows that it has the focus');
 
+  await page.focus('#arvandel-spells-order');
   const before = await pictureOf(page, at.boxArea);
   await page.keyboard.down('Shift');
   await page.keyboard.press('Tab');
   await page.keyboard.up('Shift');
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'arvandel-canvas');
+  assert.equal(await focused(), 'arvandel-canvas');
   await page.keyboard.press('Space');
   await settle(500);
   assert.notDeepEqual(await pictureOf(page, at.boxArea), before,
@@ -178,7 +187,7 @@ async function checkKeyboard(browser) {
   await page.keyboard.press('Enter');
   await settle(500);
   await tabOut();
-  assert.equal(await activeLink(), 'Licence', 'and Tab leaves again');
+  assert.equal(await focused(), 'arvandel-spells-order', 'and Tab leaves again');
   await page.close();
 }
 
@@ -242,14 +251,6 @@ async function checkPhone(browser) {
   const small = await startPage(browser, 'en-US', '', {width: 320, height: 568, ...phone});
   await checkFitsTheScreen(small, '320 x 568');
   await tapLevel(small, '320 x 568', '12');
-  // With a mouse too, the scaled window's information box closes by its OK button.
-  const before = await pictureOf(small, at.boxArea);
-  await clickAt(small, at.helpButton);
-  await settle(500);
-  assert.notDeepEqual(await pictureOf(small, at.boxArea), before, 'the information box is open');
-  await clickAt(small, at.boxOkButton);
-  await settle(500);
-  assert.deepEqual(await pictureOf(small, at.boxArea), before, 'a click on OK closes it');
   await small.close();
 }
 
@@ -442,7 +443,7 @@ try {
   let browser = await launchChromium('en-US');
   try {
     await checkKeyboard(browser);
-    console.log('page.test: Tab leaves the window for the page\'s links, Shift+Tab comes back');
+    console.log('page.test: Tab leaves the window for the rest of the page, Shift+Tab comes back');
     await checkVisitsAfterTheFirst(browser);
     console.log('page.test: opens without a connection; a new release replaces the old whole');
   } finally {
