@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/val.h>
@@ -52,19 +53,16 @@ EMSCRIPTEN_BINDINGS(arvandel_page) {
     emscripten::function("arvandelRestoreFromAddress", &restoreFromAddress);
 }
 
-} // namespace
-
-int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Arvandel"));
-    QApplication::setApplicationVersion(QStringLiteral(ARVANDEL_VERSION));
-
-    const QLocale locale;
-    Form1 window(locale);
+// The window and what mirrors it into the page. They are made in a turn of the browser's event
+// loop of their own, after Qt's start, so that neither holds the page for long; they last as
+// long as the page.
+void showWindow() {
+    static const QLocale locale;
+    static Form1 window(locale);
     // Fitted into the canvas before it is first drawn.
-    arvandel::PageCanvas canvas(*QGuiApplication::primaryScreen(), window.size());
-    arvandel::PageFocus focus(window, &app);
-    arvandel::PageMirror mirror(window, locale);
+    static arvandel::PageCanvas canvas(*QGuiApplication::primaryScreen(), window.size());
+    static arvandel::PageFocus focus(window, qApp);
+    static arvandel::PageMirror mirror(window, locale);
     pageMirror = &mirror;
     // A link's inputs go in as the user would type them, before the page mirrors anything.
     mirror.restore(addressFragment());
@@ -75,10 +73,20 @@ int main(int argc, char *argv[]) {
     val::global("window").call<void>("addEventListener", std::string("hashchange"),
                                      val::module_property("arvandelRestoreFromAddress"));
     // Every spell's result, under the window.
-    arvandel::PageTables tables(window, mirror, locale);
+    static arvandel::PageTables tables(window, mirror, locale);
 
     // The page's canvas is the window's size, or that scaled down: the window fills it, without a
     // frame of its own.
     window.showFullScreen();
+    val::module_property("arvandelWindowShown")();
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Arvandel"));
+    QApplication::setApplicationVersion(QStringLiteral(ARVANDEL_VERSION));
+    QTimer::singleShot(0, &app, showWindow);
     return QApplication::exec();
 }

@@ -21,6 +21,8 @@
   function showError(text) {
     loading.hidden = true;
     canvas.hidden = true;
+    document.getElementById('arvandel-spells').hidden = true;
+    state.textContent = '';
     error.textContent = text;
     error.hidden = false;
   }
@@ -50,8 +52,8 @@
 
   // The program is compiled while it downloads; a host that sends it under another type than
   // application/wasm gets it compiled once it is all there.
-  async function compileProgram() {
-    const response = await fetch(wasmUrl);
+  async function compileProgram(signal) {
+    const response = await fetch(wasmUrl, {signal});
     if (!response.ok)
       throw new Error(wasmUrl + ': ' + response.status + ' ' + response.statusText);
     countProgress(response.clone()).catch(() => {});
@@ -60,10 +62,16 @@
     return WebAssembly.compile(await response.arrayBuffer());
   }
 
+  // The first WebGL context starts the browser's graphics process, which takes a while: the
+  // program's download is under way by then, and the program's own context comes faster.
   function webGLAvailable() {
     try {
       const probe = document.createElement('canvas');
-      return !!(probe.getContext('webgl') || probe.getContext('experimental-webgl'));
+      const context = probe.getContext('webgl') || probe.getContext('experimental-webgl');
+      const loseContext = context && context.getExtension('WEBGL_lose_context');
+      if (loseContext)
+        loseContext.loseContext();
+      return !!context;
     } catch (e) {
       return false;
     }
@@ -91,15 +99,15 @@
             .catch(failLoading);
         return {};
       },
-      // The window has been made and shown when the program's main() has run.
-      postRun: [() => {
+      // The program calls this once it has shown its window.
+      arvandelWindowShown() {
         if (failed)
           return;
         loading.hidden = true;
         state.textContent = 'Arvandel is ready.';
         canvas.focus();
         keepForOffline();
-      }],
+      },
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       onAbort: stop,
@@ -153,17 +161,18 @@
               'Safari.');
     return;
   }
+  state.textContent = 'Loading Arvandel…';
+  showProgress(0);
+  const download = new AbortController();
+  const compiled = compileProgram(download.signal);
+  compiled.catch(() => {});
   if (!webGLAvailable()) {
+    download.abort();
     showError('Arvandel draws its window with WebGL, which this browser does not offer or ' +
               'has turned off (hardware acceleration may be disabled). Please turn it on, ' +
               'or open this page in another browser.');
     return;
   }
-
-  state.textContent = 'Loading Arvandel…';
-  showProgress(0);
-  const compiled = compileProgram();
-  compiled.catch(() => {});
   // The program's own script follows this one and is run when the page has been read.
   document.addEventListener('DOMContentLoaded', () => {
     if (typeof createQtAppInstance !== 'function') {

@@ -24,14 +24,6 @@ void onSpellsEvent(val event) {
         pageTables->handle(event);
 }
 
-val createIn(val &parent, const char *tag, const QString &text = {}) {
-    val element = val::global("document").call<val>("createElement", std::string(tag));
-    if (!text.isEmpty())
-        element.set("textContent", text.toStdString());
-    parent.call<void>("appendChild", element);
-    return element;
-}
-
 void setAttribute(const val &element, const char *name, const std::string &value) {
     element.call<void>("setAttribute", std::string(name), value);
 }
@@ -62,6 +54,31 @@ QString shownResult(SpellList list, const SpellTableRow &row) {
 const std::array<const char *, spellLists.size()> listNames{"cboDamageS", "cboSpell", "cboSummon"};
 // How a link names each list's spell.
 const std::array<const char *, spellLists.size()> linkKeys{"damage", "spell", "summon"};
+
+// A table's HTML, its rows as `table` orders them, the spell `selected` marked.
+QString tableHtml(std::size_t index, const SpellTable &table, const QString &selected) {
+    QString html = QStringLiteral("<div class=\"arvandel-table-box\"><table><caption>") +
+                   QString(ListTitle(table.list)).toHtmlEscaped() +
+                   QStringLiteral("</caption><thead><tr>");
+    for (const QString &title : {QStringLiteral("Spell"), QStringLiteral("Base power"),
+                                 header(ResultCaption(table.list))})
+        html += QStringLiteral("<th scope=\"col\">") + title.toHtmlEscaped() +
+                QStringLiteral("</th>");
+    html += QStringLiteral("</tr></thead><tbody>");
+    for (const SpellTableRow &row : table.rows) {
+        const QString name = row.spellname.toHtmlEscaped();
+        html += QStringLiteral("<tr data-list=\"%1\" data-spell=\"%2\"%3><th scope=\"row\">"
+                               "<button type=\"button\">%2</button></th><td>%4</td><td>%5</td>"
+                               "</tr>")
+                    .arg(index)
+                    .arg(name,
+                         row.spellname == selected ? QStringLiteral(" aria-current=\"true\"")
+                                                   : QString(),
+                         row.basePower.toHtmlEscaped(),
+                         shownResult(table.list, row).toHtmlEscaped());
+    }
+    return html + QStringLiteral("</tbody></table></div>");
+}
 
 } // namespace
 
@@ -97,63 +114,49 @@ bool PageTables::eventFilter(QObject *watched, QEvent *event) {
     return false;
 }
 
+// The tables are written into the page in one piece, as HTML, which the browser reads far
+// faster than the same rows made element by element: the page stays responsive while it loads.
 void PageTables::build() {
-    val section =
-        val::global("document").call<val>("getElementById", std::string("arvandel-spells"));
-    if (section.isNull())
+    const val document = val::global("document");
+    val section = document.call<val>("getElementById", std::string("arvandel-spells"));
+    val box = document.call<val>("getElementById", std::string("arvandel-spell-tables"));
+    val select = document.call<val>("getElementById", std::string("arvandel-spells-order"));
+    if (section.isNull() || box.isNull() || select.isNull())
         return;
-    const val listener = val::module_property("arvandelSpellsEvent");
+    const auto computed = spellTables(window.heroModifiers(), locale, order);
+    QString html;
+    for (std::size_t t = 0; t < tables.size(); ++t)
+        html += tableHtml(t, computed[t], tables[t].list->itemText(tables[t].list->currentIndex()));
+    box.set("innerHTML", html.toStdString());
 
-    val heading = createIn(section, "h2", QStringLiteral("Every spell for this hero"));
-    heading.set("id", std::string("arvandel-spells-title"));
-    setAttribute(section, "aria-labelledby", "arvandel-spells-title");
-    createIn(section, "p",
-             QStringLiteral("Each spell's result for the hero set in the window above. Choose a "
-                            "spell to select it in the window."));
-    val orderLine = createIn(section, "p");
-    orderLine.set("className", std::string("arvandel-spells-order"));
-    val label = createIn(orderLine, "label", QStringLiteral("Order "));
-    label.set("htmlFor", std::string("arvandel-spells-order"));
-    val select = createIn(orderLine, "select");
-    select.set("id", std::string("arvandel-spells-order"));
-    createIn(select, "option", QStringLiteral("Strongest first"))
-        .set("value", std::string("strength"));
-    createIn(select, "option", QStringLiteral("Catalogue order"))
-        .set("value", std::string("catalogue"));
-    select.call<void>("addEventListener", std::string("change"), listener);
-
-    const auto catalogue = spellTables(window.heroModifiers(), locale, SpellOrder::Catalogue);
+    // What was written, to write only what changes from now on.
+    const val bodies = box.call<val>("getElementsByTagName", std::string("tbody"));
     for (std::size_t t = 0; t < tables.size(); ++t) {
-        const SpellList list = spellLists[t];
-        val box = createIn(section, "div");
-        box.set("className", std::string("arvandel-table-box"));
-        val table = createIn(box, "table");
-        createIn(table, "caption", QString(ListTitle(list)));
-        val head = createIn(table, "thead");
-        val headRow = createIn(head, "tr");
-        for (const QString &title :
-             {QStringLiteral("Spell"), QStringLiteral("Base power"), header(ResultCaption(list))})
-            setAttribute(createIn(headRow, "th", title), "scope", "col");
-        tables[t].body = createIn(table, "tbody");
-        for (const SpellTableRow &computed : catalogue[t].rows) {
+        Table &table = tables[t];
+        table.body = bodies[t];
+        const val rows = table.body["rows"];
+        const QString selected = table.list->itemText(table.list->currentIndex());
+        for (std::size_t r = 0; r < computed[t].rows.size(); ++r) {
+            const SpellTableRow &spell = computed[t].rows[r];
             Row row;
-            row.spellname = computed.spellname;
-            row.element = createIn(tables[t].body, "tr");
-            setAttribute(row.element, "data-list", std::to_string(t));
-            setAttribute(row.element, "data-spell", computed.spellname.toStdString());
-            val name = createIn(row.element, "th");
-            setAttribute(name, "scope", "row");
-            createIn(name, "button", computed.spellname).set("type", std::string("button"));
-            row.basePowerCell = createIn(row.element, "td");
-            row.resultCell = createIn(row.element, "td");
-            tables[t].order.push_back(tables[t].rows.size());
-            tables[t].rows.push_back(std::move(row));
+            row.spellname = spell.spellname;
+            row.element = rows[r];
+            const val cells = row.element["cells"];
+            row.basePowerCell = cells[1];
+            row.resultCell = cells[2];
+            row.basePower = spell.basePower;
+            row.result = shownResult(spellLists[t], spell);
+            row.selected = spell.spellname == selected;
+            table.order.push_back(r);
+            table.rows.push_back(std::move(row));
         }
     }
+    const val listener = val::module_property("arvandelSpellsEvent");
+    select.call<void>("addEventListener", std::string("change"), listener);
     section.call<void>("addEventListener", std::string("click"), listener);
-    section.set("hidden", false);
+    select.set("disabled", false);
+    section.call<void>("removeAttribute", std::string("aria-busy"));
     built = true;
-    update();
 }
 
 void PageTables::update() {

@@ -17,7 +17,7 @@ namespace arvandel {
 
 class PageMirror;
 
-// The page's section "Every spell for this hero" under the window: a table per spell list, each
+// The tables in the page's section "Every spell for this hero" under the window: one per spell list, each
 // spell's base power and its result for the hero the window has accepted, sorted strongest
 // first or in catalogue order, the selected spells marked. Choosing a row selects its spell in
 // the window through the mirror, as a link would. Built after the window's first frame; from
@@ -25,7 +25,7 @@ class PageMirror;
 // text changed.
 class PageTables : public QObject {
 public:
-    // Fills the page's element "arvandel-spells".
+    // Fills the page's element "arvandel-spell-tables" and enables the section's order list.
     PageTables(Form1 &window, PageMirror &mirror, const QLocale &locale, QObject *parent = nullptr);
     ~PageTables() override;
     PageTables(const PageTables &) = delete;
@@ -51,7 +51,7 @@ private:
     struct Table {
         QComboBox *list = nullptr;
         emscripten::val body = emscripten::val::undefined();
-        std::vector<Row> rows;          // in catalogue order
+        std::vector<Row> rows;          // in the order first written
         std::vector<std::size_t> order; // the rows' order on the page, as indexes into rows
     };
 

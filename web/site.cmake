@@ -14,8 +14,9 @@ set(ARVANDEL_THEME_COLOUR "#3a3631")
 
 # What the page loads carries its content's hash in its name, so that a browser never pairs a
 # file of one release with another's, and may keep each for as long as it likes.
-file(GLOB stale ${SITE}/arvandel-*.js ${SITE}/arvandel-*.js.gz ${SITE}/arvandel-*.wasm
-    ${SITE}/arvandel-*.wasm.gz ${SITE}/arvandel-page-*.css)
+file(GLOB stale ${SITE}/arvandel-*.js ${SITE}/arvandel-*.js.gz ${SITE}/arvandel-*.js.br
+    ${SITE}/arvandel-*.wasm ${SITE}/arvandel-*.wasm.gz ${SITE}/arvandel-*.wasm.br
+    ${SITE}/arvandel-page-*.css)
 if(stale)
     file(REMOVE ${stale})
 endif()
@@ -96,12 +97,16 @@ if(SOURCE_ARCHIVE)
     list(APPEND files ${SOURCE_ARCHIVE})
 endif()
 
-# Compressed copies beside the large files, for hosts that serve those when asked for gzip.
+# Compressed copies beside the large files, for hosts that serve those when asked for gzip or
+# Brotli (a fifth smaller than gzip; browsers ask for it over HTTPS).
 find_program(GZIP gzip REQUIRED)
+find_program(BROTLI brotli REQUIRED)
 foreach(file ${ARVANDEL_PROGRAM_WASM} ${ARVANDEL_PROGRAM_JS})
     execute_process(COMMAND ${GZIP} -9 --no-name --keep --force ${file}
         WORKING_DIRECTORY ${SITE} COMMAND_ERROR_IS_FATAL ANY)
-    list(APPEND files ${file}.gz)
+    execute_process(COMMAND ${BROTLI} --best --keep --force ${file}
+        WORKING_DIRECTORY ${SITE} COMMAND_ERROR_IS_FATAL ANY)
+    list(APPEND files ${file}.gz ${file}.br)
 endforeach()
 
 # Only this version's archive: one of an earlier version built here goes.

@@ -7,7 +7,7 @@
 // from the start of navigation. Then the page's repeat visit: loaded once with its service
 // worker, which keeps its files, and again from those, with the compiled program from the
 // browser's code cache. Figures are medians over the loads, with the minimum and maximum.
-import {readFileSync} from 'node:fs';
+import {readFileSync, readdirSync, statSync} from 'node:fs';
 import {resolve} from 'node:path';
 import {launchChromium, openPage, serve} from '../../web/tests/browser.mjs';
 
@@ -109,6 +109,14 @@ console.log('| | arvandel | bare Qt window | per load |');
 console.log('| --- | --- | --- | --- |');
 console.log(`| downloaded | ${mib(median(results.arvandel.map((r) => r.bytes)))} | ` +
             `${mib(median(results.bare.map((r) => r.bytes)))} | |`);
+// A host that serves the Brotli copies (browsers ask for them over HTTPS) sends those of the
+// program's files instead of the gzip ones.
+const program = readdirSync(site).filter((name) => /^arvandel-[0-9a-f]+\.(js|wasm)$/.test(name));
+const brotliSaving = program.reduce(
+    (sum, name) => sum + statSync(resolve(site, name + '.gz')).size -
+        statSync(resolve(site, name + '.br')).size, 0);
+console.log(`| downloaded from a host that serves Brotli | ` +
+            `${mib(median(results.arvandel.map((r) => r.bytes)) - brotliSaving)} | | |`);
 const frames = (name) => results[name].map((r) => r.firstFrame);
 console.log(`| first frame | ${ms(median(frames('arvandel')))} (${range(frames('arvandel'))}) | ` +
             `${ms(median(frames('bare')))} (${range(frames('bare'))}) | ` +

@@ -152,7 +152,7 @@ async function checkVisitor(browser, language, decimal) {
 async function checkKeyboard(browser) {
   const page = await startPage(browser, 'en-US');
   // Once the tables are there, so that the page's order is complete.
-  await page.waitForSelector('#arvandel-spells:not([hidden])');
+  await page.waitForSelector('#arvandel-spells:not([aria-busy])');
   const focused = () => page.evaluate(() => document.activeElement.id);
   const tabOut = async () => {
     let presses = 0;
@@ -373,7 +373,7 @@ async function checkLink(browser, language) {
 // by a click or by Enter selects its spell in the window, and the link follows.
 async function checkTables(browser, language, decimal) {
   const page = await startPage(browser, language, '#level=5&magic=3&artefact=10');
-  await page.waitForSelector('#arvandel-spells:not([hidden]) tbody tr');
+  await page.waitForSelector('#arvandel-spells:not([aria-busy]) tbody tr');
   const rows = '#arvandel-spells tbody tr';
   assert.equal(await page.$$eval(rows, (all) => all.length), 56);
   const cells = (spell) => page.$eval(`${rows}[data-spell="${spell}"]`, (row) =>
@@ -407,7 +407,7 @@ async function screenshotTables(browser) {
       [{width: 1000, height: 700}, 'arvandel-web-tables.png'],
       [{width: 390, height: 844, isMobile: true, hasTouch: true}, 'arvandel-web-tables-phone.png']]) {
     const page = await startPage(browser, 'en-US', '', viewport);
-    await page.waitForSelector('#arvandel-spells:not([hidden]) tbody tr');
+    await page.waitForSelector('#arvandel-spells:not([aria-busy]) tbody tr');
     await page.screenshot({path: resolve(site, file), fullPage: true});
     await page.close();
   }
@@ -468,6 +468,8 @@ try {
     await page.goto(server.url + 'index.html');
     await page.waitForSelector('#arvandel-error:not([hidden])', {timeout: 30000});
     assert.match(await page.$eval('#arvandel-error', (error) => error.textContent), /WebGL/);
+    assert.ok(await page.$eval('#arvandel-spells', (section) => section.hidden),
+              'nor does it offer the tables of a program that cannot run');
     console.log('page.test: without WebGL the page says so');
   } finally {
     await browser.close();
