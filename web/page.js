@@ -50,6 +50,29 @@
     }
   }
 
+  // Qt draws its widgets wrongly at a pixel ratio below 1 (text cut off, controls missing),
+  // which a canvas narrower than the window gives on a screen of low density: the window is
+  // scaled down by the canvas's width / 592 on top of the screen's own ratio. Told a ratio
+  // high enough for at least one pixel per pixel of the window, Qt draws it whole, and the
+  // browser shrinks the picture to the canvas.
+  function keepAPixelPerWindowPixel() {
+    const windowWidth = 592; // in CSS pixels, as page.css lays out the canvas
+    let owner = window;
+    while (owner && !Object.getOwnPropertyDescriptor(owner, 'devicePixelRatio'))
+      owner = Object.getPrototypeOf(owner);
+    const screenRatio = owner && Object.getOwnPropertyDescriptor(owner, 'devicePixelRatio');
+    if (!screenRatio || !screenRatio.get || !screenRatio.configurable)
+      return;
+    Object.defineProperty(window, 'devicePixelRatio', {
+      configurable: true,
+      get() {
+        const ratio = screenRatio.get.call(window);
+        const width = canvas.getBoundingClientRect().width;
+        return width > 0 ? Math.max(ratio, windowWidth / width) : ratio;
+      },
+    });
+  }
+
   // The program is compiled while it downloads; a host that sends it under another type than
   // application/wasm gets it compiled once it is all there.
   async function compileProgram(signal) {
@@ -78,6 +101,7 @@
   }
 
   function startProgram(compiled) {
+    keepAPixelPerWindowPixel();
     let failed = false;
     const failLoading = (reason) => {
       failed = true;

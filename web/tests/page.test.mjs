@@ -32,6 +32,7 @@ const at = {
   cboDamageS: {x: 180, y: 186},
   cboDamageSArrow: {x: 222, y: 186},
   helpButton: {x: 580, y: 12},
+  boxOkButton: {x: 393, y: 309},
   // Where the information box opens: base powers, away from any blinking text cursor.
   boxArea: {x: 240, y: 140, width: 95, height: 120},
 };
@@ -108,10 +109,12 @@ async function checkVisitor(browser, language, decimal) {
   await page.keyboard.press('KeyA');
   await page.keyboard.up('Control');
   await page.keyboard.type(`12${decimal}5`);
-  await page.waitForFunction(() => document.getElementById('arvandel-status').textContent
-                                       .startsWith('Magic Fist, Direct Damage: 44.'));
-  assert.match(await page.evaluate(() => location.hash), /(^#|&)level=12\.5(&|$)/,
-               'the address holds the level, with a decimal point');
+  // "12" alone gives the same figure: the address, which holds the whole text, tells when the
+  // last key has arrived.
+  await page.waitForFunction(() => /(^#|&)level=12\.5(&|$)/.test(location.hash), {timeout: 10000})
+      .catch(async () => assert.fail(`the address holds the level, with a decimal point: ${
+          await page.evaluate(() => location.hash)}`));
+  assert.match(await announcement(page), /^Magic Fist, Direct Damage: 44\./);
 
   // A spell chosen from the list: opened with the mouse, the next one taken with the keys.
   await clickAt(page, at.cboDamageS);
@@ -200,9 +203,36 @@ async function checkFitsTheScreen(page, label) {
             `${label}: the window keeps its proportions`);
   assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), viewport.width,
                `${label}: nothing to scroll sideways`);
+  // Never below one pixel per pixel of the window, where Qt would draw it wrongly.
   const backing = await page.$eval('#arvandel-canvas', (canvas) => canvas.width);
-  assert.ok(Math.abs(backing - box.width * viewport.deviceScaleFactor) <= 1,
+  assert.ok(Math.abs(backing - Math.max(box.width * viewport.deviceScaleFactor, window.width)) <= 1,
             `${label}: drawn at the screen's pixel density`);
+}
+
+// A desktop browser's window narrower than the window, at one pixel per CSS pixel: the window
+// is drawn whole, scaled down, what is typed shows, and a mouse click lands on the control
+// under the pointer, the information box's OK too, with the tables under the window.
+async function checkNarrowWindow(browser) {
+  const page = await startPage(browser, 'en-US', '', {width: 400, height: 700, deviceScaleFactor: 1});
+  await checkFitsTheScreen(page, '400 x 700');
+  await page.waitForSelector('#arvandel-spells:not([aria-busy])');
+  const levelField = {x: at.txtLev.x - 12, y: at.txtLev.y - 8, width: 30, height: 16};
+  const before = await pictureOf(page, levelField);
+  await clickAt(page, at.txtLev);
+  await page.keyboard.press('End');
+  await page.keyboard.type('2');
+  await page.waitForFunction(() => document.getElementById('arvandel-status').textContent
+                                       .startsWith('Magic Fist, Direct Damage: 44.'), {timeout: 10000});
+  assert.notDeepEqual(await pictureOf(page, levelField), before, 'what is typed shows');
+
+  const closed = await pictureOf(page, at.boxArea);
+  await clickAt(page, at.helpButton);
+  await settle(500);
+  assert.notDeepEqual(await pictureOf(page, at.boxArea), closed, 'the information box is open');
+  await clickAt(page, at.boxOkButton);
+  await settle(500);
+  assert.deepEqual(await pictureOf(page, at.boxArea), closed, 'a click on OK closes it');
+  await page.close();
 }
 
 // Taps the level field and types a level on the on-screen keyboard.
@@ -444,6 +474,8 @@ try {
   try {
     await checkKeyboard(browser);
     console.log('page.test: Tab leaves the window for the rest of the page, Shift+Tab comes back');
+    await checkNarrowWindow(browser);
+    console.log('page.test: in a narrow window the window is drawn whole and takes mouse clicks');
     await checkVisitsAfterTheFirst(browser);
     console.log('page.test: opens without a connection; a new release replaces the old whole');
   } finally {
