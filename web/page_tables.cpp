@@ -60,22 +60,22 @@ QString tableHtml(std::size_t index, const SpellTable &table, const QString &sel
     QString html = QStringLiteral("<div class=\"arvandel-table-box\"><table><caption>") +
                    QString(ListTitle(table.list)).toHtmlEscaped() +
                    QStringLiteral("</caption><thead><tr>");
-    for (const QString &title : {QStringLiteral("Spell"), QStringLiteral("Base power"),
-                                 header(ResultCaption(table.list))})
-        html += QStringLiteral("<th scope=\"col\">") + title.toHtmlEscaped() +
-                QStringLiteral("</th>");
+    for (const QString &title :
+         {QStringLiteral("Spell"), QStringLiteral("Base power"), header(ResultCaption(table.list))})
+        html +=
+            QStringLiteral("<th scope=\"col\">") + title.toHtmlEscaped() + QStringLiteral("</th>");
     html += QStringLiteral("</tr></thead><tbody>");
     for (const SpellTableRow &row : table.rows) {
         const QString name = row.spellname.toHtmlEscaped();
-        html += QStringLiteral("<tr data-list=\"%1\" data-spell=\"%2\"%3><th scope=\"row\">"
-                               "<button type=\"button\">%2</button></th><td>%4</td><td>%5</td>"
-                               "</tr>")
-                    .arg(index)
-                    .arg(name,
-                         row.spellname == selected ? QStringLiteral(" aria-current=\"true\"")
-                                                   : QString(),
-                         row.basePower.toHtmlEscaped(),
-                         shownResult(table.list, row).toHtmlEscaped());
+        html +=
+            QStringLiteral("<tr data-list=\"%1\" data-spell=\"%2\"%3><th scope=\"row\">"
+                           "<button type=\"button\">%2</button></th><td>%4</td><td>%5</td>"
+                           "</tr>")
+                .arg(index)
+                .arg(name,
+                     row.spellname == selected ? QStringLiteral(" aria-current=\"true\"")
+                                               : QString(),
+                     row.basePower.toHtmlEscaped(), shownResult(table.list, row).toHtmlEscaped());
     }
     return html + QStringLiteral("</tbody></table></div>");
 }

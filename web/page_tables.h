@@ -17,11 +17,11 @@ namespace arvandel {
 
 class PageMirror;
 
-// The tables in the page's section "Every spell for this hero" under the window: one per spell list, each
-// spell's base power and its result for the hero the window has accepted, sorted strongest
-// first or in catalogue order, the selected spells marked. Choosing a row selects its spell in
-// the window through the mirror, as a link would. Built after the window's first frame; from
-// then on rewritten once per event-loop turn in which the window changed, cell by cell where a
+// The tables in the page's section "Every spell for this hero" under the window: one per spell
+// list, each spell's base power and its result for the hero the window has accepted, sorted
+// strongest first or in catalogue order, the selected spells marked. Choosing a row selects its
+// spell in the window through the mirror, as a link would. Built after the window's first frame;
+// from then on rewritten once per event-loop turn in which the window changed, cell by cell where a
 // text changed.
 class PageTables : public QObject {
 public:
