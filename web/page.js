@@ -63,13 +63,37 @@
     const screenRatio = owner && Object.getOwnPropertyDescriptor(owner, 'devicePixelRatio');
     if (!screenRatio || !screenRatio.get || !screenRatio.configurable)
       return;
+    // Qt asks often, and asking the canvas's size may lay out the page: it is kept, and
+    // renewed before Qt hears of a new size (this observer is older than Qt's).
+    let least = 0;
+    const measure = () => {
+      const width = canvas.getBoundingClientRect().width;
+      least = width > 0 ? windowWidth / width : 0;
+    };
+    measure();
+    new ResizeObserver(measure).observe(canvas);
     Object.defineProperty(window, 'devicePixelRatio', {
       configurable: true,
-      get() {
-        const ratio = screenRatio.get.call(window);
-        const width = canvas.getBoundingClientRect().width;
-        return width > 0 ? Math.max(ratio, windowWidth / width) : ratio;
-      },
+      get: () => Math.max(screenRatio.get.call(window), least),
+    });
+  }
+
+  // Resolves once the browser has shown the page's first frame, so that the program's large
+  // download, which starts then, takes nothing from the page's own files and words; soon in any
+  // case, where the browser does not say.
+  function pageDrawn() {
+    return new Promise((drawn) => {
+      setTimeout(drawn, 500);
+      try {
+        new PerformanceObserver((entries, observer) => {
+          if (entries.getEntriesByName('first-contentful-paint').length) {
+            observer.disconnect();
+            drawn();
+          }
+        }).observe({type: 'paint', buffered: true});
+      } catch (e) {
+        drawn();
+      }
     });
   }
 
@@ -85,9 +109,9 @@
     return WebAssembly.compile(await response.arrayBuffer());
   }
 
-  // The first WebGL context starts the browser's graphics process, which takes a while: the
-  // program's download is under way by then, and the program's own context comes faster.
-  function webGLAvailable() {
+  // Whether the browser draws with WebGL, asked on this thread: the first context starts the
+  // browser's graphics process, which holds the thread for a while.
+  function webGLAvailableHere() {
     try {
       const probe = document.createElement('canvas');
       const context = probe.getContext('webgl') || probe.getContext('experimental-webgl');
@@ -98,6 +122,27 @@
     } catch (e) {
       return false;
     }
+  }
+
+  // Resolves to whether the browser draws with WebGL, asked by a worker (webgl-probe.js) where
+  // it can, so that the page stays responsive while the graphics process starts; the
+  // program's own context comes at once after that.
+  function webGLAvailable() {
+    return new Promise((resolve) => {
+      let probe;
+      try {
+        probe = new Worker('webgl-probe.js');
+      } catch (e) {
+        resolve(webGLAvailableHere());
+        return;
+      }
+      const answer = (available) => {
+        probe.terminate();
+        resolve(available === null ? webGLAvailableHere() : available);
+      };
+      probe.onmessage = (event) => answer(event.data);
+      probe.onerror = () => answer(null);
+    });
   }
 
   function startProgram(compiled) {
@@ -188,17 +233,18 @@
   state.textContent = 'Loading Arvandel…';
   showProgress(0);
   const download = new AbortController();
-  const compiled = compileProgram(download.signal);
+  const compiled = pageDrawn().then(() => compileProgram(download.signal));
   compiled.catch(() => {});
-  if (!webGLAvailable()) {
-    download.abort();
-    showError('Arvandel draws its window with WebGL, which this browser does not offer or ' +
-              'has turned off (hardware acceleration may be disabled). Please turn it on, ' +
-              'or open this page in another browser.');
-    return;
-  }
   // The program's own script follows this one and is run when the page has been read.
-  document.addEventListener('DOMContentLoaded', () => {
+  const pageRead = new Promise((done) => document.addEventListener('DOMContentLoaded', done));
+  Promise.all([webGLAvailable(), pageRead]).then(([webGL]) => {
+    if (!webGL) {
+      download.abort();
+      showError('Arvandel draws its window with WebGL, which this browser does not offer or ' +
+                'has turned off (hardware acceleration may be disabled). Please turn it on, ' +
+                'or open this page in another browser.');
+      return;
+    }
     if (typeof createQtAppInstance !== 'function') {
       showError('Arvandel could not be loaded: its program is missing. Please check your ' +
                 'connection and reload the page.');

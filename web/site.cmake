@@ -39,6 +39,7 @@ file(REMOVE ${SITE}/page.css.configured)
 # program compressed gives no length the browser can count against.
 file(SIZE ${SITE}/arvandel.wasm ARVANDEL_WASM_BYTES)
 configure_file(${SOURCE}/web/index.html.in ${SITE}/index.html @ONLY)
+configure_file(${SOURCE}/web/webgl-probe.js ${SITE}/webgl-probe.js COPYONLY)
 configure_file(${SOURCE}/web/arvandel.webmanifest.in ${SITE}/arvandel.webmanifest @ONLY)
 foreach(size 32 64)
     configure_file(${SOURCE}/assets/icons/arvandel-${size}.png ${SITE}/favicon-${size}.png
@@ -52,7 +53,7 @@ configure_file(${SOURCE}/LICENSE ${SITE}/LICENSE.txt COPYONLY)
 configure_file(${SOURCE}/assets/CREDITS.md ${SITE}/CREDITS.txt COPYONLY)
 configure_file(${SOURCE}/assets/fonts/LICENSE-Liberation-OFL-1.1.txt
     ${SITE}/LICENSE-Liberation-OFL-1.1.txt COPYONLY)
-set(files index.html arvandel.webmanifest ${ARVANDEL_PAGE_JS} ${ARVANDEL_PAGE_CSS}
+set(files index.html arvandel.webmanifest ${ARVANDEL_PAGE_JS} webgl-probe.js ${ARVANDEL_PAGE_CSS}
     ${ARVANDEL_PROGRAM_JS} ${ARVANDEL_PROGRAM_WASM} favicon-32.png favicon-64.png icon-192.png
     icon-512.png icon-maskable-512.png LICENSE.txt CREDITS.txt LICENSE-Liberation-OFL-1.1.txt)
 
