@@ -53,12 +53,22 @@ EMSCRIPTEN_BINDINGS(arvandel_page) {
     emscripten::function("arvandelRestoreFromAddress", &restoreFromAddress);
 }
 
-// The window and what mirrors it into the page. They are made in a turn of the browser's event
-// loop of their own, after Qt's start, so that neither holds the page for long; they last as
-// long as the page.
-void showWindow() {
+// The user's locale, which the window and the page write numbers in.
+const QLocale &pageLocale() {
     static const QLocale locale;
-    static Form1 window(locale);
+    return locale;
+}
+
+// The window, made in a turn of the browser's event loop of its own (see main()).
+Form1 &pageWindow() {
+    static Form1 window(pageLocale());
+    return window;
+}
+
+// What mirrors the window into the page, and the window shown.
+void showWindow() {
+    Form1 &window = pageWindow();
+    const QLocale &locale = pageLocale();
     // Fitted into the canvas before it is first drawn.
     static arvandel::PageCanvas canvas(*QGuiApplication::primaryScreen(), window.size());
     static arvandel::PageFocus focus(window, qApp);
@@ -87,6 +97,11 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Arvandel"));
     QApplication::setApplicationVersion(QStringLiteral(ARVANDEL_VERSION));
-    QTimer::singleShot(0, &app, showWindow);
+    // Qt's start, the window, and what shows it each take a turn of the browser's event loop of
+    // their own (the first frame takes the next), so that none holds the page for long.
+    QTimer::singleShot(0, &app, [] {
+        pageWindow();
+        QTimer::singleShot(0, qApp, showWindow);
+    });
     return QApplication::exec();
 }

@@ -63,18 +63,83 @@
     const screenRatio = owner && Object.getOwnPropertyDescriptor(owner, 'devicePixelRatio');
     if (!screenRatio || !screenRatio.get || !screenRatio.configurable)
       return;
-    // Qt asks often, and asking the canvas's size may lay out the page: it is kept, and
-    // renewed before Qt hears of a new size (this observer is older than Qt's).
-    let least = 0;
-    const measure = () => {
-      const width = canvas.getBoundingClientRect().width;
-      least = width > 0 ? windowWidth / width : 0;
-    };
-    measure();
-    new ResizeObserver(measure).observe(canvas);
+    // Worked out at each question, from the canvas's size as laid out then: a value kept from
+    // an earlier layout can pair Qt's new canvas size with an old scale.
     Object.defineProperty(window, 'devicePixelRatio', {
       configurable: true,
-      get: () => Math.max(screenRatio.get.call(window), least),
+      get() {
+        const width = canvas.getBoundingClientRect().width;
+        const ratio = screenRatio.get.call(window);
+        return width > 0 ? Math.max(ratio, windowWidth / width) : ratio;
+      },
+    });
+  }
+
+  // Resolves once the browser has shown the page's first frame, so that the program's large
+  // download, which starts then, takes nothing from the page's own files and words; soon in any
+  // case, where the browser does not say.
+  function pageDrawn() {
+    return new Promise((drawn) => {
+      setTimeout(drawn, 500);
+      try {
+        new PerformanceObserver((entries, observer) => {
+          if (entries.getEntriesByName('first-contentful-paint').length) {
+            observer.disconnect();
+            drawn();
+          }
+        }).observe({type: 'paint', buffered: true});
+      } catch (e) {
+        drawn();
+      }
+    });
+  }
+
+  // The program is compiled while it downloads; a host that sends it under another type than
+  // application/wasm gets it compiled once it is all there.
+  async function compileProgram(signal) {
+    const response = await fetch(wasmUrl, {signal});
+    if (!response.ok)
+      throw new Error(wasmUrl + ': ' + response.status + ' ' + response.statusText);
+    countProgress(response.clone()).catch(() => {});
+    if ((response.headers.get('Content-Type') || '').startsWith('application/wasm'))
+      return WebAssembly.compileStreaming(response);
+    return WebAssembly.compile(await response.arrayBuffer());
+  }
+
+  // Whether the browser draws with WebGL, asked on this thread: the first context starts the
+  // browser's graphics process, which holds the thread for a while.
+  function webGLAvailableHere() {
+    try {
+      const probe = document.createElement('canvas');
+      const context = probe.getContext('webgl') || probe.getContext('experimental-webgl');
+      const loseContext = context && context.getExtension('WEBGL_lose_context');
+      if (loseContext)
+        loseContext.loseContext();
+      return !!context;
+    } catch (e) {
+      return false;
+    }
+  }
+
+  // Resolves to whether the page can draw with WebGL. A worker (webgl-probe.js) asks first,
+  // where it can, so that the graphics process starts beside the page's thread, which stays
+  // responsive meanwhile; the answer is the page's own, which then comes at once (a browser
+  // may allow WebGL in workers and not in the page, or the other way round).
+  function webGLAvailable() {
+    return new Promise((resolve) => {
+      let probe;
+      try {
+        probe = new Worker('webgl-probe.js');
+      } catch (e) {
+        resolve(webGLAvailableHere());
+        return;
+      }
+      const answer = () => {
+        probe.terminate();
+        resolve(webGLAvailableHere());
+      };
+      probe.onmessage = answer;
+      probe.onerror = answer;
     });
   }
 
