@@ -297,8 +297,12 @@
   }
   state.textContent = 'Loading Arvandel…';
   showProgress(0);
+  // Kept by the service worker, the program comes from the browser's cache, taking nothing
+  // from the page's files: then it need not wait for the first frame.
   const download = new AbortController();
-  const compiled = pageDrawn().then(() => compileProgram(download.signal));
+  const kept = navigator.serviceWorker && navigator.serviceWorker.controller;
+  const compiled = (kept ? Promise.resolve() : pageDrawn())
+                       .then(() => compileProgram(download.signal));
   compiled.catch(() => {});
   // The program's own script follows this one and is run when the page has been read.
   const pageRead = new Promise((done) => document.addEventListener('DOMContentLoaded', done));
