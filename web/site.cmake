@@ -2,7 +2,9 @@
 #   cmake -DSOURCE=<checkout> -DSITE=<build folder> -DVERSION=<version>
 #         -DDESCRIPTION=<text> -DHOMEPAGE=<url> -DQT_PREFIX=<Qt for WebAssembly>
 #         -DSOURCE_ARCHIVE=<the project's source archive in the build folder, or empty>
-#         -P site.cmake
+#         [-DPRECOMPRESS=OFF] -P site.cmake
+# PRECOMPRESS=OFF leaves out the compressed copies (Brotli's take most of a minute), for a
+# site that only a test serves.
 # SITE holds the program as built, arvandel.js and arvandel.wasm.
 include(${SOURCE}/packaging/qt-record.cmake)
 
@@ -100,9 +102,15 @@ endif()
 
 # Compressed copies beside the large files, for hosts that serve those when asked for gzip or
 # Brotli (a fifth smaller than gzip; browsers ask for it over HTTPS).
-find_program(GZIP gzip REQUIRED)
-find_program(BROTLI brotli REQUIRED)
-foreach(file ${ARVANDEL_PROGRAM_WASM} ${ARVANDEL_PROGRAM_JS})
+if(NOT DEFINED PRECOMPRESS)
+    set(PRECOMPRESS ON)
+endif()
+if(PRECOMPRESS)
+    find_program(GZIP gzip REQUIRED)
+    find_program(BROTLI brotli REQUIRED)
+    set(precompressed ${ARVANDEL_PROGRAM_WASM} ${ARVANDEL_PROGRAM_JS})
+endif()
+foreach(file ${precompressed})
     execute_process(COMMAND ${GZIP} -9 --no-name --keep --force ${file}
         WORKING_DIRECTORY ${SITE} COMMAND_ERROR_IS_FATAL ANY)
     execute_process(COMMAND ${BROTLI} --best --keep --force ${file}

@@ -296,7 +296,8 @@ function release(version, mark) {
   execFileSync('cmake', [`-DSOURCE=${source}`, `-DSITE=${folder}`, `-DVERSION=${version}`,
                          '-DDESCRIPTION=Arvandel', '-DHOMEPAGE=https://arvandel.example.org',
                          `-DQT_PREFIX=${qt ? resolve(qt[1], '../../..') : ''}`,
-                         '-P', join(source, 'web/site.cmake')], {stdio: 'ignore'});
+                         '-DPRECOMPRESS=OFF', '-P', join(source, 'web/site.cmake')],
+               {stdio: 'ignore'});
   return folder;
 }
 
