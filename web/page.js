@@ -13,10 +13,13 @@
   const error = document.getElementById('arvandel-error');
   const state = document.getElementById('arvandel-state');
 
+  // One formatter for every figure: making one is far slower than using it.
+  const megabyteFormat = new Intl.NumberFormat(undefined, {
+    minimumFractionDigits: 1, maximumFractionDigits: 1});
   function megabytes(count) {
-    return (count / 1e6).toLocaleString(undefined, {
-      minimumFractionDigits: 1, maximumFractionDigits: 1}) + ' MB';
+    return megabyteFormat.format(count / 1e6) + ' MB';
   }
+  const ofTotal = ' of ' + megabytes(wasmBytes);
 
   function showError(text) {
     loading.hidden = true;
@@ -27,9 +30,19 @@
     error.hidden = false;
   }
 
+  // The figures shown follow the download at most once a frame, however many pieces arrive.
+  let shownBytes = 0;
+  let frameAsked = false;
   function showProgress(received) {
-    progress.value = Math.min(received, wasmBytes);
-    bytes.textContent = megabytes(Math.min(received, wasmBytes)) + ' of ' + megabytes(wasmBytes);
+    shownBytes = Math.min(received, wasmBytes);
+    if (frameAsked)
+      return;
+    frameAsked = true;
+    requestAnimationFrame(() => {
+      frameAsked = false;
+      progress.value = shownBytes;
+      bytes.textContent = megabytes(shownBytes) + ofTotal;
+    });
   }
 
   // Counts a copy of the program's response as it arrives, after any compression of the

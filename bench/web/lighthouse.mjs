@@ -2,13 +2,15 @@
 // server that sends the gzip copies, with Debian's Chromium:
 //   node lighthouse.mjs <build-web folder> <lighthouse command> [runs]
 // Prints the four category scores and the start-up metrics behind the performance score, each
-// the median over the runs.
+// the median over the runs; then the performance of a bare Qt window's page (bare-page.mjs),
+// the part of the score that Qt's own start on the page's thread leaves.
 import {execFile} from 'node:child_process';
 import {promisify} from 'node:util';
 import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 import {serve} from '../../web/tests/browser.mjs';
+import {barePages, barePath} from './bare-page.mjs';
 
 const site = resolve(process.argv[2] || 'build-web');
 const lighthouse = process.argv[3];
@@ -31,24 +33,30 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-const server = await serve(site, {gzip: true});
+const server = await serve(site, {pages: barePages(site), gzip: true});
 const work = mkdtempSync(join(tmpdir(), 'arvandel-lighthouse-'));
+const forms = ['mobile', 'desktop'];
 const results = {mobile: [], desktop: []};
+const bare = {mobile: [], desktop: []};
+// One Lighthouse run, beside this process, whose server the page comes from.
+const report = async (path, form, only, name) => {
+  const file = join(work, name);
+  await promisify(execFile)(lighthouse, [
+    server.url + path.slice(1), '--quiet', '--output=json', `--output-path=${file}`,
+    `--only-categories=${only.join(',')}`,
+    ...(form === 'desktop' ? ['--preset=desktop'] : []),
+    '--chrome-flags=--headless=new --no-sandbox --use-angle=swiftshader ' +
+        '--enable-unsafe-swiftshader --disable-background-networking --disable-sync ' +
+        '--disable-component-update --no-first-run --disable-quic',
+  ], {env: {...process.env, CHROME_PATH: process.env.CHROMIUM || '/usr/bin/chromium'},
+      maxBuffer: 64 << 20});
+  return JSON.parse(readFileSync(file, 'utf8'));
+};
 try {
   for (let run = 0; run < runs; ++run) {
-    for (const form of Object.keys(results)) {
-      const report = join(work, `${form}-${run}.json`);
-      // Run beside this process, whose server the page comes from.
-      await promisify(execFile)(lighthouse, [
-        server.url + 'index.html', '--quiet', '--output=json', `--output-path=${report}`,
-        `--only-categories=${categories.join(',')}`,
-        ...(form === 'desktop' ? ['--preset=desktop'] : []),
-        '--chrome-flags=--headless=new --no-sandbox --use-angle=swiftshader ' +
-            '--enable-unsafe-swiftshader --disable-background-networking --disable-sync ' +
-            '--disable-component-update --no-first-run --disable-quic',
-      ], {env: {...process.env, CHROME_PATH: process.env.CHROMIUM || '/usr/bin/chromium'},
-          maxBuffer: 64 << 20});
-      results[form].push(JSON.parse(readFileSync(report, 'utf8')));
+    for (const form of forms) {
+      results[form].push(await report('/index.html', form, categories, `${form}-${run}.json`));
+      bare[form].push(await report(barePath, form, ['performance'], `bare-${form}-${run}.json`));
     }
   }
 } finally {
@@ -71,7 +79,7 @@ for (const [id, name] of Object.entries(metrics)) {
       (report) => report.audits[id].numericValue)).toFixed(0)} ms`;
   console.log(`| ${name} | ${value('mobile')} | ${value('desktop')} |`);
 }
-for (const form of Object.keys(results)) {
+for (const form of forms) {
   const failed = results[form][0];
   for (const category of categories) {
     for (const ref of failed.categories[category].auditRefs) {
@@ -81,3 +89,10 @@ for (const form of Object.keys(results)) {
     }
   }
 }
+const bareScore = (form) =>
+    median(bare[form].map((r) => Math.round(r.categories.performance.score * 100)));
+const bareBlocking = (form) =>
+    median(bare[form].map((r) => r.audits['total-blocking-time'].numericValue)).toFixed(0);
+console.log(`bare Qt window, same page: performance ${bareScore('mobile')} phone, ` +
+            `${bareScore('desktop')} desktop; total blocking time ${bareBlocking('mobile')} ms ` +
+            `phone, ${bareBlocking('desktop')} ms desktop`);

@@ -7,19 +7,14 @@
 // from the start of navigation. Then the page's repeat visit: loaded once with its service
 // worker, which keeps its files, and again from those, with the compiled program from the
 // browser's code cache. Figures are medians over the loads, with the minimum and maximum.
-import {readFileSync, readdirSync, statSync} from 'node:fs';
+import {readdirSync, statSync} from 'node:fs';
 import {resolve} from 'node:path';
 import {launchChromium, openPage, serve} from '../../web/tests/browser.mjs';
+import {barePages, barePath} from './bare-page.mjs';
 
 const site = resolve(process.argv[2] || 'build-web');
 const loads = Number(process.argv[3] || 15);
-const page = readFileSync(resolve(site, 'index.html'), 'utf8');
-// The bare window's page is the page with its program in place of the calculator's.
-const bare = page
-    .replace(/data-wasm-bytes="\d+"/, `data-wasm-bytes="${readFileSync(resolve(site, 'arvandel_bare.wasm')).length}"`)
-    .replace(/data-program="[^"]*"/, 'data-program="arvandel_bare.wasm"')
-    .replace(/src="arvandel-[0-9a-f]+\.js"/, 'src="arvandel_bare.js"');
-const pages = {'/bare.html': bare};
+const pages = barePages(site);
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -88,11 +83,11 @@ const server = await serve(site, {pages, gzip: true});
 const browser = await launchChromium('en-US');
 const results = {arvandel: [], bare: [], repeat: []};
 try {
-  await load(browser, server, '/bare.html'); // warms up the browser itself
+  await load(browser, server, barePath); // warms up the browser itself
   for (let i = 0; i < loads; ++i) {
     const order = i % 2 ? ['arvandel', 'bare'] : ['bare', 'arvandel'];
     for (const name of order)
-      results[name].push(await load(browser, server, `/${name === 'arvandel' ? 'index' : name}.html`));
+      results[name].push(await load(browser, server, name === 'arvandel' ? '/index.html' : barePath));
   }
   for (let i = 0; i < Math.min(loads, 5); ++i)
     results.repeat.push(await repeatVisit(browser, server));
