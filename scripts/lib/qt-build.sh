@@ -45,16 +45,18 @@ qt_common_options=(
 #   TOOLCHAIN    text that names the compilers (their package versions, a toolchain file's
 #                contents), so that another compiler builds anew
 #   CHANGE       the name of a function that changes Qt's source, given its folder, or ""
-# The cache key is all of these, the CMake arguments (with this checkout's folder written as
-# "<project>", so that every clone finds the same entry) and what qt_change and qt_record
-# write. Only the entry the scripts name now is kept of the platform's: older ones, and what
+# The cache key is all of these, the CMake arguments and what qt_change and qt_record write.
+# The arguments name files of this checkout relative to it, as the record that releases carry
+# shows them (cmake/mingw-w64.cmake, not the builder's folder), so that every clone finds the
+# same entry. Only the entry the scripts name now is kept of the platform's: older ones, and what
 # an interrupted build left, are removed, and said so.
 qt_provide() {
     local platform=$1 third_party=$2 toolchain=$3 change=$4
     shift 4
-    local hash name prefix work
+    local hash name prefix work options
+    options=("${@//"$PWD/"/}")
     hash=$( {
-        printf '%s\n' "$qt_source_version" "$platform" "$third_party" "$toolchain" "${@//$PWD/<project>}"
+        printf '%s\n' "$qt_source_version" "$platform" "$third_party" "$toolchain" "${options[@]}"
         [[ -z "$change" ]] || declare -f "$change"
         declare -f qt_change qt_record
     } | sha256sum | cut -c1-12)
@@ -87,7 +89,7 @@ qt_provide() {
     source_dir=$(scripts/lib/qt-source "$work" | tail -n 1)
     [[ -z "$change" ]] || qt_change "$source_dir" "$change" "$prefix/arvandel-qt-source.patch"
     qt_build "$work" "$prefix" "$source_dir" "$@"
-    qt_record "$prefix" "$source_dir" "$third_party" "$@"
+    qt_record "$prefix" "$source_dir" "$third_party" "${options[@]}"
     rm -rf "$work"
     trap - EXIT
     echo "$(basename "$0"): done" >&2
