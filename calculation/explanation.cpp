@@ -1,46 +1,46 @@
 #include "calculation/explanation.h"
 
-#include "calculation/number_text.h"
 #include "calculation/strength.h"
 
 namespace arvandel {
 
 namespace {
 
-const QString scaledTerms = QStringLiteral("Base power × level factor × bonuses");
+constexpr std::string_view scaledTerms = "Base power × level factor × bonuses";
 
 // "40 × 1.5 × 1.7"
-QString scaledSum(double basePower, const HeroModifiers &hero, const QLocale &locale) {
-    return QStringLiteral("%1 × %2 × %3")
-        .arg(FormatNumber(basePower, locale), FormatNumber(LevelFactor(hero), locale),
-             FormatNumber(Multiplier(hero), locale));
+std::string scaledSum(double basePower, const HeroModifiers &hero,
+                      const NumberConvention &convention) {
+    return FormatNumber(basePower, convention) + " × " +
+           FormatNumber(LevelFactor(hero), convention) + " × " +
+           FormatNumber(Multiplier(hero), convention);
 }
 
 } // namespace
 
-QString DirectDamageExplanation(double basePower, const HeroModifiers &hero,
-                                const QLocale &locale) {
-    const QString result = FormatNumber(DirectDamage(basePower, hero), locale);
+std::string DirectDamageExplanation(double basePower, const HeroModifiers &hero,
+                                    const NumberConvention &convention) {
+    const std::string result = FormatNumber(DirectDamage(basePower, hero), convention);
     if (!hero.IsHolyWord)
-        return QStringLiteral("%1\n%2 = %3")
-            .arg(scaledTerms, scaledSum(basePower, hero, locale), result);
-    return QStringLiteral("(Base power × level factor + 5) × bonuses\n(%1 × %2 + 5) × %3 = %4")
-        .arg(FormatNumber(basePower, locale), FormatNumber(LevelFactor(hero), locale),
-             FormatNumber(Multiplier(hero), locale), result);
+        return std::string(scaledTerms) + "\n" + scaledSum(basePower, hero, convention) + " = " +
+               result;
+    return "(Base power × level factor + 5) × bonuses\n(" + FormatNumber(basePower, convention) +
+           " × " + FormatNumber(LevelFactor(hero), convention) + " + 5) × " +
+           FormatNumber(Multiplier(hero), convention) + " = " + result;
 }
 
-QString SpellPowerExplanation(double basePower, const HeroModifiers &hero, const QLocale &locale) {
-    return QStringLiteral("%1\n%2 = %3")
-        .arg(scaledTerms, scaledSum(basePower, hero, locale),
-             FormatNumber(SpellPower(basePower, hero), locale));
+std::string SpellPowerExplanation(double basePower, const HeroModifiers &hero,
+                                  const NumberConvention &convention) {
+    return std::string(scaledTerms) + "\n" + scaledSum(basePower, hero, convention) + " = " +
+           FormatNumber(SpellPower(basePower, hero), convention);
 }
 
-QString CreatureCountExplanation(double basePower, const HeroModifiers &hero,
-                                 const QLocale &locale) {
-    return QStringLiteral("%1, cut to whole creatures\n%2 = %3 → %4")
-        .arg(scaledTerms, scaledSum(basePower, hero, locale),
-             FormatNumber(CreatureCount(basePower, hero), locale),
-             CreatureCountText(basePower, hero, locale));
+std::string CreatureCountExplanation(double basePower, const HeroModifiers &hero,
+                                     const NumberConvention &convention) {
+    return std::string(scaledTerms) + ", cut to whole creatures\n" +
+           scaledSum(basePower, hero, convention) + " = " +
+           FormatNumber(CreatureCount(basePower, hero), convention) + " → " +
+           CreatureCountText(basePower, hero, convention);
 }
 
 } // namespace arvandel

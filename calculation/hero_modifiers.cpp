@@ -1,7 +1,5 @@
 #include "calculation/hero_modifiers.h"
 
-#include "calculation/number_text.h"
-
 #include <cmath>
 
 namespace arvandel {
@@ -18,22 +16,22 @@ double roundHalfToEven(double value) {
 
 } // namespace
 
-std::optional<qint16> LevelRule(const QString &text, const QLocale &locale) {
-    const std::optional<double> value = ParseNumber(text, locale);
+std::optional<std::int16_t> LevelRule(std::string_view text, const NumberConvention &convention) {
+    const std::optional<double> value = ParseNumber(text, convention);
     if (!value || !(*value > 0 && *value < 71))
         return std::nullopt;
-    return static_cast<qint16>(roundHalfToEven(*value));
+    return static_cast<std::int16_t>(roundHalfToEven(*value));
 }
 
-std::optional<double> PercentBonus(const QString &text, const QLocale &locale) {
-    const std::optional<double> value = ParseNumber(text, locale);
+std::optional<double> PercentBonus(std::string_view text, const NumberConvention &convention) {
+    const std::optional<double> value = ParseNumber(text, convention);
     if (!value || !(*value >= 0 && *value < 101))
         return std::nullopt;
     return *value / 100;
 }
 
-std::optional<double> SkillBonus(const QString &text, const QLocale &locale) {
-    const std::optional<double> value = ParseNumber(text, locale);
+std::optional<double> SkillBonus(std::string_view text, const NumberConvention &convention) {
+    const std::optional<double> value = ParseNumber(text, convention);
     if (!value)
         return std::nullopt;
     return (*value * 20) / 100;

@@ -1,21 +1,24 @@
 #pragma once
 
-#include <QLocale>
-#include <QString>
-#include <QtGlobal>
+#include "calculation/number_text.h"
+
+#include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace arvandel {
 
-// What the hero brings to every spell. All zero until the window has started.
+// What the hero brings to every spell. All zero until the calculator has started.
 struct HeroModifiers {
-    qint16 Level = 0;
+    std::int16_t Level = 0;
     double MagicSkillBonus = 0.0;
     double SorceryBonus = 0.0;
     double ArtefactBonus = 0.0;
     double HeroClassBonus = 0.0;
     double GrailBonus = 0.0;
     bool IsHolyWord = false; // the selected direct-damage spell is "Holy Word"
+
+    friend bool operator==(const HeroModifiers &, const HeroModifiers &) = default;
 };
 
 // The rules that turn the hero's inputs into modifier terms. Each returns std::nullopt for a
@@ -23,12 +26,12 @@ struct HeroModifiers {
 
 // A level text: a number v with 0 < v < 71, rounded to the nearest whole number with a half
 // going to the even neighbour (0.5 gives 0, 2.5 gives 2, 70.6 gives 71).
-std::optional<qint16> LevelRule(const QString &text, const QLocale &locale = QLocale());
+std::optional<std::int16_t> LevelRule(std::string_view text, const NumberConvention &convention);
 
 // A percentage text: a number v with 0 <= v < 101; the term is v / 100 (12.5 gives 0.125).
-std::optional<double> PercentBonus(const QString &text, const QLocale &locale = QLocale());
+std::optional<double> PercentBonus(std::string_view text, const NumberConvention &convention);
 
 // A skill level text ("0" to "5"): the term is (v * 20) / 100.
-std::optional<double> SkillBonus(const QString &text, const QLocale &locale = QLocale());
+std::optional<double> SkillBonus(std::string_view text, const NumberConvention &convention);
 
 } // namespace arvandel

@@ -4,7 +4,7 @@
 
 namespace arvandel {
 
-SpellList ListOf(QAnyStringView spellType) {
+SpellList ListOf(std::string_view spellType) {
     if (spellType == SpellCategory::DirectDamage)
         return SpellList::Damage;
     if (spellType == SpellCategory::Other)
@@ -12,35 +12,34 @@ SpellList ListOf(QAnyStringView spellType) {
     return SpellList::Summoning;
 }
 
-QLatin1String ListTitle(SpellList list) {
+std::string_view ListTitle(SpellList list) {
     switch (list) {
     case SpellList::Damage:
-        return QLatin1String("Damage Spells");
+        return "Damage Spells";
     case SpellList::Other:
-        return QLatin1String("Other Spells");
+        return "Other Spells";
     case SpellList::Summoning:
         break;
     }
-    return QLatin1String("Summoning and Raise Spells");
+    return "Summoning and Raise Spells";
 }
 
-QLatin1String ResultCaption(SpellList list, QStringView spellname) {
+std::string_view ResultCaption(SpellList list, std::string_view spellname) {
     switch (list) {
     case SpellList::Damage:
-        return QLatin1String("Direct Damage:");
+        return "Direct Damage:";
     case SpellList::Other:
-        if (spellname == QLatin1String("Guardian Angel") ||
-            spellname == QLatin1String("Hand of Death"))
-            return QLatin1String("Nr. of Lives:");
-        return QLatin1String("Hitpoints:");
+        if (spellname == "Guardian Angel" || spellname == "Hand of Death")
+            return "Nr. of Lives:";
+        return "Hitpoints:";
     case SpellList::Summoning:
         break;
     }
-    return QLatin1String("Creatures:");
+    return "Creatures:";
 }
 
-bool IsHolyWordSpell(QStringView spellname) {
-    return spellname == QLatin1String("Holy Word");
+bool IsHolyWordSpell(std::string_view spellname) {
+    return spellname == "Holy Word";
 }
 
 } // namespace arvandel

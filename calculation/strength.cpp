@@ -1,7 +1,5 @@
 #include "calculation/strength.h"
 
-#include "calculation/number_text.h"
-
 namespace arvandel {
 
 double LevelFactor(const HeroModifiers &hero) {
@@ -30,10 +28,12 @@ double CreatureCount(double basePower, const HeroModifiers &hero) {
     return SpellPower(basePower, hero);
 }
 
-QString CreatureCountText(double basePower, const HeroModifiers &hero, const QLocale &locale) {
-    const QString text = FormatNumber(CreatureCount(basePower, hero), locale);
-    const qsizetype separator = text.indexOf(locale.decimalPoint());
-    return separator < 0 ? text : text.left(separator);
+std::string CreatureCountText(double basePower, const HeroModifiers &hero,
+                              const NumberConvention &convention) {
+    std::string text = FormatNumber(CreatureCount(basePower, hero), convention);
+    if (const std::size_t separator = text.find(convention.decimal); separator != std::string::npos)
+        text.resize(separator);
+    return text;
 }
 
 } // namespace arvandel

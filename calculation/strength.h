@@ -1,9 +1,9 @@
 #pragma once
 
 #include "calculation/hero_modifiers.h"
+#include "calculation/number_text.h"
 
-#include <QLocale>
-#include <QString>
+#include <string>
 
 namespace arvandel {
 
@@ -26,7 +26,7 @@ double CreatureCount(double basePower, const HeroModifiers &hero);
 
 // The creature count as shown: its FormatNumber text cut at the decimal separator, never
 // rounded (6.81 shows as 6, 0.638 as 0).
-QString CreatureCountText(double basePower, const HeroModifiers &hero,
-                          const QLocale &locale = QLocale());
+std::string CreatureCountText(double basePower, const HeroModifiers &hero,
+                              const NumberConvention &convention);
 
 } // namespace arvandel

@@ -1,6 +1,7 @@
 #include "catalogue/spell_catalogue.h"
 
 #include <array>
+#include <cassert>
 
 namespace arvandel {
 
@@ -81,12 +82,12 @@ bool SpellCollection::add(std::unique_ptr<Spell> spell) {
     return true;
 }
 
-Spell &SpellCollection::item(qsizetype index) const {
-    Q_ASSERT(index >= 1 && index <= count());
+Spell &SpellCollection::item(std::ptrdiff_t index) const {
+    assert(index >= 1 && index <= count());
     return *entries[static_cast<std::size_t>(index - 1)];
 }
 
-Spell *SpellCollection::findByName(const QString &name) const {
+Spell *SpellCollection::findByName(std::string_view name) const {
     for (const auto &entry : entries) {
         if (entry->Spellname == name)
             return entry.get();

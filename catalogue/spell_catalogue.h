@@ -1,33 +1,34 @@
 #pragma once
 
-#include <QLatin1String>
-#include <QSet>
-#include <QString>
+#include <cstddef>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace arvandel {
 
 // One catalogue entry: plain data, no behaviour.
 struct Spell {
-    QString SpellType;
+    std::string SpellType;
     double BasePower = 0.0;
-    QString Spellname;
+    std::string Spellname;
 };
 
 // Category codes. Any code other than the first two counts as a summoning spell.
 namespace SpellCategory {
-inline constexpr QLatin1String DirectDamage{"DD"};
-inline constexpr QLatin1String Other{"Sp"};
-inline constexpr QLatin1String Summoning{"Sum"};
+inline constexpr std::string_view DirectDamage{"DD"};
+inline constexpr std::string_view Other{"Sp"};
+inline constexpr std::string_view Summoning{"Sum"};
 } // namespace SpellCategory
 
 // A row of the built-in spell table.
 struct SpellRow {
-    const char *Spellname;
+    std::string_view Spellname;
     double BasePower;
-    QLatin1String SpellType;
+    std::string_view SpellType;
 };
 
 // The 56 built-in spells in catalogue order: the order of the spell lists and of every scan.
@@ -40,18 +41,20 @@ public:
     // Appends the record; refuses (returns false, drops the record) a name already present.
     bool add(std::unique_ptr<Spell> spell);
 
-    [[nodiscard]] qsizetype count() const { return static_cast<qsizetype>(entries.size()); }
+    [[nodiscard]] std::ptrdiff_t count() const {
+        return static_cast<std::ptrdiff_t>(entries.size());
+    }
 
     // 1-based, as the lists and scans count; index must lie in 1..count().
-    [[nodiscard]] Spell &item(qsizetype index) const;
+    [[nodiscard]] Spell &item(std::ptrdiff_t index) const;
 
     // Scans entries 1..count() and returns the first whose name equals `name` exactly
     // (case-sensitive, whole string), or nullptr when none does.
-    [[nodiscard]] Spell *findByName(const QString &name) const;
+    [[nodiscard]] Spell *findByName(std::string_view name) const;
 
 private:
     std::vector<std::unique_ptr<Spell>> entries;
-    QSet<QString> keys;
+    std::unordered_set<std::string> keys;
 };
 
 } // namespace arvandel

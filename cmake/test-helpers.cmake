@@ -1,5 +1,5 @@
-# The functions that make our Qt Test suites into CTest tests, on the desktop, under Wine and in
-# the browser. Included by tests/, after Qt's Test module is found.
+# The function that makes our Qt Test suites into CTest tests, on the desktop and under Wine.
+# Included by tests/, after Qt's Test module is found.
 
 get_target_property(arvandel_qt_core_type Qt6::Core TYPE)
 
@@ -19,18 +19,7 @@ function(arvandel_add_test name)
         set(suite ${ARG_SUITE})
     endif()
     if(NOT TARGET ${suite})
-        if(EMSCRIPTEN)
-            # Qt's executable command adds Qt's WebAssembly link settings; the suite runs in
-            # Chromium (web/tests/run-in-browser.mjs, the build's emulator).
-            qt_add_executable(${suite} ${ARG_SOURCES})
-            if(ARG_OFFSCREEN)
-                arvandel_browser_test(${suite} WAITS)
-            else()
-                arvandel_browser_test(${suite})
-            endif()
-        else()
-            add_executable(${suite} ${ARG_SOURCES})
-        endif()
+        add_executable(${suite} ${ARG_SOURCES})
         target_link_libraries(${suite} PRIVATE ${ARG_LIBRARIES} Qt6::Test)
         if(ARG_OFFSCREEN AND arvandel_qt_core_type STREQUAL "STATIC_LIBRARY")
             qt_import_plugins(${suite} INCLUDE Qt6::QOffscreenIntegrationPlugin)
@@ -48,24 +37,5 @@ function(arvandel_add_test name)
     add_test(NAME ${name} COMMAND ${suite} ${arguments})
     if(environment)
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
-    endif()
-endfunction()
-
-# A Qt Test program run in the browser (tests/run-in-browser.mjs, CTest's emulator), which reads
-# the ARVANDEL_* variables the runner passes into its environment. With WAITS, for suites that
-# wait for windows and timers: its waits hand control back to the browser, which delivers what
-# the test waits for, through Asyncify.
-#   arvandel_browser_test(<target> [WAITS])
-function(arvandel_browser_test target)
-    cmake_parse_arguments(ARG "WAITS" "" "" ${ARGN})
-    set_target_properties(${target} PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS ENV)
-    # Linked for a quick build rather than a small download: optimising a test program for
-    # size, with Asyncify, takes minutes each.
-    target_link_options(${target} PRIVATE -O1)
-    if(ARG_WAITS)
-        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/web/tests/yielding_sleep.cpp)
-        # Qt's widget code runs deep while a test waits: Asyncify keeps all of that stack.
-        target_link_options(${target} PRIVATE "SHELL:-s ASYNCIFY"
-            "SHELL:-s ASYNCIFY_STACK_SIZE=1048576")
     endif()
 endfunction()

@@ -354,6 +354,19 @@ private slots:
             QSKIP("The environment names no locale whose decimal separator this test knows");
     }
 
+    // A window made without a locale takes QLocale's default, which a program may set.
+    void windowFollowsTheDefaultLocale() {
+        const QLocale before;
+        for (const auto &[locale, shown] :
+             {std::pair{QLocale(QLocale::German, QLocale::Germany), "6,66"},
+              std::pair{QLocale(QLocale::English, QLocale::UnitedStates), "6.66"}}) {
+            QLocale::setDefault(locale);
+            form = std::make_unique<Form1>();
+            QCOMPARE(text("lblSummon"), shown);
+        }
+        QLocale::setDefault(before);
+    }
+
     void germanWindowWritesAndReadsDecimalCommas() {
         form = std::make_unique<Form1>(QLocale(QLocale::German, QLocale::Germany));
         QCOMPARE(text("lblSummon"), "6,66");

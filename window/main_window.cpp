@@ -1,11 +1,8 @@
 #include "window/main_window.h"
 
-#include "calculation/explanation.h"
-#include "calculation/number_text.h"
-#include "calculation/spell_lists.h"
-#include "calculation/strength.h"
 #include "window/embedded_assets.h"
 #include "window/figure_label.h"
+#include "window/qt_text.h"
 #include "window/spell_pictures.h"
 
 #include <QComboBox>
@@ -138,14 +135,27 @@ QPalette parchmentPalette() {
 }
 
 // Shows the spell's picture scaled into the box, sharp at any device pixel ratio.
-void showPicture(QLabel *pictureBox, const Spell &spell) {
+void showPicture(QLabel *pictureBox, const QString &spellname) {
     const qreal ratio = pictureBox->devicePixelRatioF();
-    QPixmap picture =
-        spellPicture(spell.Spellname)
-            .scaled(pictureBox->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap picture = spellPicture(spellname).scaled(pictureBox->size() * ratio,
+                                                     Qt::KeepAspectRatio, Qt::SmoothTransformation);
     picture.setDevicePixelRatio(ratio);
     pictureBox->setPixmap(picture);
-    pictureBox->setAccessibleDescription(spell.Spellname);
+    pictureBox->setAccessibleDescription(spellname);
+}
+
+QStringList itemsOf(std::span<const std::string> texts) {
+    QStringList items;
+    for (const std::string &text : texts)
+        items << qtText(text);
+    return items;
+}
+
+QStringList itemsOf(std::span<const std::string_view> texts) {
+    QStringList items;
+    for (const std::string_view text : texts)
+        items << qtText(text);
+    return items;
 }
 
 QString selectedItemText(const QComboBox *list) {
@@ -154,7 +164,8 @@ QString selectedItemText(const QComboBox *list) {
 
 } // namespace
 
-Form1::Form1(const QLocale &locale, QWidget *parent) : QWidget(parent), locale(locale) {
+Form1::Form1(const QLocale &locale, QWidget *parent)
+    : QWidget(parent), calculator(conventionOf(locale)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Arvandel"));
     setWindowIcon(arvandelIcon());
@@ -202,7 +213,7 @@ void Form1::createControls() {
     Label11 = caption(Frame2, "Label11", QStringLiteral("%"), twips(2520, 1440, 255, 255));
 
     Frame1 = place<QGroupBox>(this, "Frame1", twips(1080, 1920, 6855, 1335),
-                              QString(ListTitle(SpellList::Damage)));
+                              qtText(ListTitle(SpellList::Damage)));
     picDD = makePictureBox(Frame1, "picDD", twips(120, 480, 495, 495), tr("Damage spell picture"));
     Label1 = caption(Frame1, "Label1", tr("Select Spell"), twips(840, 360, 1575, 255));
     cboDamageS = makeList(Frame1, "cboDamageS", twips(840, 720, 1575, 315));
@@ -210,12 +221,12 @@ void Form1::createControls() {
     lblDPow = place<FigureLabel>(Frame1, "lblDPow", twips(2640, 720, 975, 255));
     Command1 =
         makeComputeButton(Frame1, "Command1", twips(4080, 480, 855, 255), tr("Compute damage"));
-    Label12 =
-        caption(Frame1, "Label12", ResultCaption(SpellList::Damage), twips(5280, 360, 1335, 255));
+    Label12 = caption(Frame1, "Label12", qtText(ResultCaption(SpellList::Damage)),
+                      twips(5280, 360, 1335, 255));
     txtDamageResult = place<QLineEdit>(Frame1, "txtDamageResult", twips(5280, 720, 1335, 285));
 
     Frame3 = place<QGroupBox>(this, "Frame3", twips(1080, 3240, 6855, 1335),
-                              QString(ListTitle(SpellList::Other)));
+                              qtText(ListTitle(SpellList::Other)));
     picSpell = makePictureBox(Frame3, "picSpell", twips(120, 360, 495, 495), tr("Spell picture"));
     Label16 = caption(Frame3, "Label16", tr("Select Spell"), twips(840, 240, 1575, 255));
     cboSpell = makeList(Frame3, "cboSpell", twips(840, 600, 1575, 315));
@@ -227,7 +238,7 @@ void Form1::createControls() {
     txtSpellResult = place<QLineEdit>(Frame3, "txtSpellResult", twips(5280, 600, 1335, 285));
 
     Frame4 = place<QGroupBox>(this, "Frame4", twips(1080, 4560, 6855, 1335),
-                              QString(ListTitle(SpellList::Summoning)));
+                              qtText(ListTitle(SpellList::Summoning)));
     for (QGroupBox *frame : {Frame1, Frame2, Frame3, Frame4})
         frame->setAutoFillBackground(true);
     picSum =
@@ -238,7 +249,7 @@ void Form1::createControls() {
     lblSummon = place<FigureLabel>(Frame4, "lblSummon", twips(2640, 720, 975, 255));
     cmdComputeSummon = makeComputeButton(Frame4, "cmdComputeSummon", twips(4080, 480, 855, 255),
                                          tr("Compute creatures"));
-    Label19 = caption(Frame4, "Label19", ResultCaption(SpellList::Summoning),
+    Label19 = caption(Frame4, "Label19", qtText(ResultCaption(SpellList::Summoning)),
                       twips(5280, 360, 1335, 255));
     txtSummonResult = place<QLineEdit>(Frame4, "txtSummonResult", twips(5280, 720, 1335, 285));
 
@@ -298,170 +309,129 @@ void Form1::arrangeFocusOrder() {
 // ---- Start-up and spell selection ----
 
 void Form1::Form_Load() {
-    FillDamageSpells();
-    hero.IsHolyWord = false;
-
-    QStringList damage;
-    QStringList other;
-    QStringList summon;
-    for (qsizetype i = 1; i <= Spells.count(); ++i) {
-        CurrentSpell = &Spells.item(i);
-        switch (ListOf(CurrentSpell->SpellType)) {
-        case SpellList::Damage:
-            damage << CurrentSpell->Spellname;
-            break;
-        case SpellList::Other:
-            other << CurrentSpell->Spellname;
-            break;
-        case SpellList::Summoning:
-            summon << CurrentSpell->Spellname;
-            break;
-        }
-    }
-    const QStringList skillLevels{"0", "1", "2", "3", "4", "5"};
-
-    // Each list starts with no selection, so that selecting the first item runs its handler.
-    const auto fill = [](QComboBox *list, const QStringList &items) {
+    // The calculator starts as the window does: the lists show its selections, each group its
+    // figures. Filling a list selects nothing by itself, so no handler runs here.
+    const auto fill = [](QComboBox *list, const QStringList &items, const std::string &selected) {
         const QSignalBlocker quiet(list);
         list->addItems(items);
-        list->setCurrentIndex(-1);
+        list->setCurrentIndex(list->findText(qtText(selected)));
     };
-    fill(cboDamageS, damage);
-    fill(cboSpell, other);
-    fill(cboSummon, summon);
-    cboDamageS->setCurrentIndex(0);
-    cboSpell->setCurrentIndex(0);
-    cboSummon->setCurrentIndex(0);
+    fill(cboDamageS, itemsOf(calculator.spells(SpellList::Damage)),
+         calculator.result(SpellList::Damage).spellname);
+    fill(cboSpell, itemsOf(calculator.spells(SpellList::Other)),
+         calculator.result(SpellList::Other).spellname);
+    fill(cboSummon, itemsOf(calculator.spells(SpellList::Summoning)),
+         calculator.result(SpellList::Summoning).spellname);
+    fill(cboMSkill, itemsOf(Calculator::skillLevels()), calculator.skill(HeroSkill::Magic));
+    fill(cboSSkill, itemsOf(Calculator::skillLevels()), calculator.skill(HeroSkill::Sorcery));
 
-    fill(cboMSkill, skillLevels);
-    cboMSkill->setCurrentIndex(0);
-    fill(cboSSkill, skillLevels);
-    cboSSkill->setCurrentIndex(0);
-
-    hero.MagicSkillBonus = 0;
-    hero.SorceryBonus = 0;
-    hero.ArtefactBonus = 0;
-    hero.HeroClassBonus = 0;
-    hero.GrailBonus = 0;
-    hero.Level = 1;
-
+    for (const SpellList list : spellLists)
+        showSpell(list);
     Command1_Click();
     cmdComputeSpellPower_Click();
     cmdComputeSummon_Click();
 }
 
-void Form1::FillDamageSpells() {
-    for (const SpellRow &row : spellTable()) {
-        auto spell = std::make_unique<Spell>();
-        CurrentSpell = spell.get();
-        CurrentSpell->Spellname = QLatin1String(row.Spellname);
-        CurrentSpell->BasePower = row.BasePower;
-        CurrentSpell->SpellType = row.SpellType;
-        Spells.add(std::move(spell));
-        CurrentSpell = nullptr;
+// The selected spell's base power, caption and picture.
+void Form1::showSpell(SpellList list) {
+    const SpellResult &shown = calculator.result(list);
+    switch (list) {
+    case SpellList::Damage:
+        lblDPow->setText(qtText(shown.basePower));
+        showPicture(picDD, qtText(shown.spellname));
+        break;
+    case SpellList::Other:
+        lblBase->setText(qtText(shown.basePower));
+        Label13->setText(qtText(shown.caption));
+        showPicture(picSpell, qtText(shown.spellname));
+        break;
+    case SpellList::Summoning:
+        lblSummon->setText(qtText(shown.basePower));
+        showPicture(picSum, qtText(shown.spellname));
+        break;
     }
 }
 
-// Finds the catalogue entry of the list's selected item (never its edit text).
-Spell *Form1::scanForSelected(const QComboBox *list) {
-    CurrentSpell = Spells.findByName(selectedItemText(list));
-    return CurrentSpell;
-}
-
+// A list's handler hands the calculator the selected item (never the edit text); an item it
+// does not know changes nothing.
 void Form1::cboDamageS_Click() {
-    const bool wasHolyWord = hero.IsHolyWord;
-    hero.IsHolyWord = false;
-    if (const Spell *spell = scanForSelected(cboDamageS)) {
-        lblDPow->setText(FormatNumber(spell->BasePower, locale));
-        hero.IsHolyWord = IsHolyWordSpell(spell->Spellname);
+    const bool wasHolyWord = calculator.hero().IsHolyWord;
+    if (calculator.chooseSpell(SpellList::Damage, utf8(selectedItemText(cboDamageS)))) {
+        showSpell(SpellList::Damage);
         Command1_Click();
-        showPicture(picDD, *spell);
     }
-    if (hero.IsHolyWord != wasHolyWord)
+    if (calculator.hero().IsHolyWord != wasHolyWord)
         emit heroModifiersChanged();
 }
 
 void Form1::cboSpell_Click() {
-    const Spell *spell = scanForSelected(cboSpell);
-    if (spell == nullptr)
+    if (!calculator.chooseSpell(SpellList::Other, utf8(selectedItemText(cboSpell))))
         return;
-    lblBase->setText(FormatNumber(spell->BasePower, locale));
-    Label13->setText(ResultCaption(SpellList::Other, spell->Spellname));
-    showPicture(picSpell, *spell);
+    showSpell(SpellList::Other);
     cmdComputeSpellPower_Click();
 }
 
 void Form1::cboSummon_Click() {
-    const Spell *spell = scanForSelected(cboSummon);
-    if (spell == nullptr)
+    if (!calculator.chooseSpell(SpellList::Summoning, utf8(selectedItemText(cboSummon))))
         return;
-    lblSummon->setText(FormatNumber(spell->BasePower, locale));
+    showSpell(SpellList::Summoning);
     cmdComputeSummon_Click();
-    showPicture(picSum, *spell);
 }
 
-// ---- The three computations: base power from its label, result and how it came about into
-// its box ----
+// ---- The three computations: each result and how it came about, into its box ----
 
 void Form1::Command1_Click() {
-    const double base = ParseNumber(lblDPow->text(), locale).value_or(0);
-    txtDamageResult->setText(FormatNumber(DirectDamage(base, hero), locale));
-    txtDamageResult->setToolTip(DirectDamageExplanation(base, hero, locale));
+    const SpellResult &shown = calculator.result(SpellList::Damage);
+    txtDamageResult->setText(qtText(shown.result));
+    txtDamageResult->setToolTip(qtText(shown.explanation));
 }
 
 void Form1::cmdComputeSpellPower_Click() {
-    const double base = ParseNumber(lblBase->text(), locale).value_or(0);
-    txtSpellResult->setText(FormatNumber(SpellPower(base, hero), locale));
-    txtSpellResult->setToolTip(SpellPowerExplanation(base, hero, locale));
+    const SpellResult &shown = calculator.result(SpellList::Other);
+    txtSpellResult->setText(qtText(shown.result));
+    txtSpellResult->setToolTip(qtText(shown.explanation));
 }
 
 void Form1::cmdComputeSummon_Click() {
-    const double base = ParseNumber(lblSummon->text(), locale).value_or(0);
-    txtSummonResult->setText(CreatureCountText(base, hero, locale));
-    txtSummonResult->setToolTip(CreatureCountExplanation(base, hero, locale));
+    const SpellResult &shown = calculator.result(SpellList::Summoning);
+    txtSummonResult->setText(qtText(shown.result));
+    txtSummonResult->setToolTip(qtText(shown.explanation));
 }
 
 // ---- Hero modifiers: a rejected text keeps the old value and recomputes nothing ----
 
-void Form1::applySkill(const QComboBox *list, double &term) {
-    if (const std::optional<double> accepted = SkillBonus(selectedItemText(list), locale)) {
-        term = *accepted;
+void Form1::chooseSkill(HeroSkill list, const QComboBox *box) {
+    if (calculator.chooseSkill(list, utf8(selectedItemText(box))))
         HeroStatChange();
-    }
 }
 
-void Form1::applyPercent(const QLineEdit *field, double &term) {
-    if (const std::optional<double> accepted = PercentBonus(field->text(), locale)) {
-        term = *accepted;
+void Form1::typeInto(HeroField field, const QLineEdit *box) {
+    if (calculator.type(field, utf8(box->text())))
         HeroStatChange();
-    }
 }
 
 void Form1::cboMSkill_Click() {
-    applySkill(cboMSkill, hero.MagicSkillBonus);
+    chooseSkill(HeroSkill::Magic, cboMSkill);
 }
 
 void Form1::cboSSkill_Click() {
-    applySkill(cboSSkill, hero.SorceryBonus);
+    chooseSkill(HeroSkill::Sorcery, cboSSkill);
 }
 
 void Form1::txtLev_Change() {
-    if (const std::optional<qint16> level = LevelRule(txtLev->text(), locale)) {
-        hero.Level = *level;
-        HeroStatChange();
-    }
+    typeInto(HeroField::Level, txtLev);
 }
 
 void Form1::txtArtefact_Change() {
-    applyPercent(txtArtefact, hero.ArtefactBonus);
+    typeInto(HeroField::Artefact, txtArtefact);
 }
 
 void Form1::txtHeroeClass_Change() {
-    applyPercent(txtHeroeClass, hero.HeroClassBonus);
+    typeInto(HeroField::HeroClass, txtHeroeClass);
 }
 
 void Form1::txtGrail_Change() {
-    applyPercent(txtGrail, hero.GrailBonus);
+    typeInto(HeroField::Grail, txtGrail);
 }
 
 void Form1::HeroStatChange() {
@@ -484,11 +454,5 @@ void Form1::Command2_Click() {
         new QMessageBox(QMessageBox::Warning, tr("About Arvandel"), text, QMessageBox::Ok, this);
     box->setWindowModality(Qt::ApplicationModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
-#ifdef Q_OS_WASM
-    // In a browser a handler cannot wait for the box to close: that needs Asyncify, which would
-    // make the program every visitor downloads far larger. The box stays modal all the same.
-    box->show();
-#else
     box->exec();
-#endif
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "calculation/hero_modifiers.h"
-#include "catalogue/spell_catalogue.h"
+#include "calculation/calculator.h"
 
 #include <QLocale>
 #include <QWidget>
@@ -19,12 +18,12 @@ class Form1 : public QWidget {
     Q_OBJECT
 
 public:
-    // Numbers are shown and read with `locale`'s decimal separator.
+    // Numbers are shown and read with `locale`'s decimal separator and minus sign.
     explicit Form1(const QLocale &locale = QLocale(), QWidget *parent = nullptr);
 
     // The hero's modifiers as the window has accepted them: a rejected text leaves the value
     // before it in use. IsHolyWord follows the selected damage spell.
-    [[nodiscard]] const arvandel::HeroModifiers &heroModifiers() const { return hero; }
+    [[nodiscard]] const arvandel::HeroModifiers &heroModifiers() const { return calculator.hero(); }
 
 signals:
     // heroModifiers() changed; emitted after the window has shown the new results.
@@ -35,8 +34,7 @@ private:
     void arrangeFocusOrder();
 
     void Form_Load();
-    void FillDamageSpells();
-    arvandel::Spell *scanForSelected(const QComboBox *list);
+    void showSpell(arvandel::SpellList list);
 
     void cboDamageS_Click();
     void cboSpell_Click();
@@ -52,17 +50,15 @@ private:
     void txtArtefact_Change();
     void txtHeroeClass_Change();
     void txtGrail_Change();
-    void applySkill(const QComboBox *list, double &term);
-    void applyPercent(const QLineEdit *field, double &term);
+    void chooseSkill(arvandel::HeroSkill list, const QComboBox *box);
+    void typeInto(arvandel::HeroField field, const QLineEdit *box);
     void HeroStatChange();
 
     void Command2_Click();
 
-    QLocale locale;
-
-    arvandel::SpellCollection Spells;
-    arvandel::Spell *CurrentSpell = nullptr;
-    arvandel::HeroModifiers hero; // Level, the five bonus terms and IsHolyWord
+    // Every figure the window shows comes from here; the handlers hand it what was typed or
+    // chosen.
+    arvandel::Calculator calculator;
 
     QLabel *Image1 = nullptr;
     QPushButton *Command2 = nullptr;

@@ -31,7 +31,8 @@ private slots:
         QTest::keyClick(spells->lineEdit(), Qt::Key_Down);
         QCOMPARE(spells->currentText(), "Magic Arrow");
         QCOMPARE(damage->text(), "45");
-        QCOMPARE(arvandel::FormatNumber(45.0, QLocale::c()), damage->text());
+        QCOMPARE(QString::fromStdString(arvandel::FormatNumber(45.0, arvandel::plainConvention)),
+                 damage->text());
     }
 };
 

@@ -11,6 +11,7 @@
 #include "calculation/strength.h"
 #include "catalogue/spell_catalogue.h"
 #include "window/main_window.h"
+#include "window/qt_text.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -47,6 +48,12 @@ std::optional<quint32> seedFromEnvironment() {
     bool ok = false;
     const quint32 seed = asked.toUInt(&ok);
     return ok ? std::optional<quint32>(seed) : std::nullopt;
+}
+
+// The window reads and writes numbers under the default locale; so does the record.
+const NumberConvention &numbers() {
+    static const NumberConvention convention = conventionOf(QLocale());
+    return convention;
 }
 
 int eventsFromEnvironment() {
@@ -91,13 +98,13 @@ QString controlName(const QWidget *widget) {
 
 const SpellRow *catalogueEntry(const QString &name) {
     for (const SpellRow &row : spellTable()) {
-        if (name == QLatin1String(row.Spellname))
+        if (name == qtText(row.Spellname))
             return &row;
     }
     return nullptr;
 }
 
-const SpellRow *firstOfCategory(QLatin1String category) {
+const SpellRow *firstOfCategory(std::string_view category) {
     for (const SpellRow &row : spellTable()) {
         if (row.SpellType == category)
             return &row;
@@ -119,7 +126,7 @@ struct SpellGroupNames {
     const char *picture;
     const char *button;
     const char *result;
-    QLatin1String category;
+    std::string_view category;
 };
 
 constexpr std::array<SpellGroupNames, 3> spellGroupNames{{
@@ -136,7 +143,7 @@ constexpr std::array<const char *, 4> modifierFieldNames{"txtLev", "txtArtefact"
 constexpr std::array<const char *, 2> skillListNames{"cboMSkill", "cboSSkill"};
 
 struct SpellGroup {
-    QLatin1String category{""};
+    std::string_view category;
     QComboBox *list = nullptr;
     QLabel *base = nullptr;
     QLabel *picture = nullptr;
@@ -244,18 +251,18 @@ private:
             const QString text = modifier.field->text();
             if (text == modifier.lastText) {
                 if (event.editedWidget == modifier.field)
-                    mayHaveComputedAll =
-                        i == 0 ? LevelRule(text).has_value() : PercentBonus(text).has_value();
+                    mayHaveComputedAll = i == 0 ? LevelRule(utf8(text), numbers()).has_value()
+                                                : PercentBonus(utf8(text), numbers()).has_value();
                 continue;
             }
             modifier.lastText = text;
             bool accepted = false;
             if (i == 0) {
-                if (const std::optional<qint16> level = LevelRule(text)) {
+                if (const std::optional<std::int16_t> level = LevelRule(utf8(text), numbers())) {
                     hero.Level = *level;
                     accepted = true;
                 }
-            } else if (const std::optional<double> term = PercentBonus(text)) {
+            } else if (const std::optional<double> term = PercentBonus(utf8(text), numbers())) {
                 *terms[i] = *term;
                 accepted = true;
             }
@@ -270,7 +277,8 @@ private:
                 continue;
             skill.lastIndex = index;
             ++coverage.listSelections;
-            if (const std::optional<double> term = SkillBonus(skill.list->itemText(index))) {
+            if (const std::optional<double> term =
+                    SkillBonus(utf8(skill.list->itemText(index)), numbers())) {
                 *skillTerms[i] = *term;
                 allComputed = true;
             }
@@ -304,14 +312,13 @@ private:
 
     [[nodiscard]] QString expectedResult(const SpellGroup &group) const {
         HeroModifiers caster = hero;
-        caster.IsHolyWord = groups[0].spell != nullptr &&
-                            QLatin1String(groups[0].spell->Spellname) == QLatin1String("Holy Word");
+        caster.IsHolyWord = groups[0].spell != nullptr && groups[0].spell->Spellname == "Holy Word";
         const double base = group.spell != nullptr ? group.spell->BasePower : 0.0;
         if (group.category == SpellCategory::DirectDamage)
-            return FormatNumber(DirectDamage(base, caster));
+            return qtText(FormatNumber(DirectDamage(base, caster), numbers()));
         if (group.category == SpellCategory::Other)
-            return FormatNumber(SpellPower(base, caster));
-        return CreatureCountText(base, caster);
+            return qtText(FormatNumber(SpellPower(base, caster), numbers()));
+        return qtText(CreatureCountText(base, caster, numbers()));
     }
 
     // ---- What must hold after every event ----
@@ -359,8 +366,8 @@ private:
             if (group.spell == nullptr || group.spell->SpellType != group.category)
                 return QStringLiteral("%1 shows %2, which is no spell of its category")
                     .arg(group.list->objectName(), readable(group.list->currentText()));
-            const QString name = QLatin1String(group.spell->Spellname);
-            const QString base = FormatNumber(group.spell->BasePower);
+            const QString name = qtText(group.spell->Spellname);
+            const QString base = qtText(FormatNumber(group.spell->BasePower, numbers()));
             if (group.base->text() != base)
                 return QStringLiteral("%1 shows %2 instead of %3 for %4")
                     .arg(group.base->objectName(), readable(group.base->text()), readable(base),
@@ -395,14 +402,13 @@ private:
                 return QStringLiteral("%1 explains a non-finite figure: %2")
                     .arg(group.result->objectName(), readable(group.result->toolTip()));
         }
-        const QLatin1String otherName(groups[1].spell->Spellname);
-        const bool countsLives = otherName == QLatin1String("Guardian Angel") ||
-                                 otherName == QLatin1String("Hand of Death");
+        const std::string_view otherName = groups[1].spell->Spellname;
+        const bool countsLives = otherName == "Guardian Angel" || otherName == "Hand of Death";
         const QString caption =
             countsLives ? QStringLiteral("Nr. of Lives:") : QStringLiteral("Hitpoints:");
         if (livesCaption->text() != caption)
             return QStringLiteral("%1 reads %2 for %3")
-                .arg(livesCaption->objectName(), readable(livesCaption->text()), otherName);
+                .arg(livesCaption->objectName(), readable(livesCaption->text()), qtText(otherName));
         for (const QLabel *label : labels) {
             if (showsNonFinite(label->text()))
                 return QStringLiteral("%1 shows %2")
