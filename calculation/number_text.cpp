@@ -142,7 +142,7 @@ std::string FormatNumber(double value, const NumberConvention &convention) {
         plain += digits;
         plain.append(static_cast<std::size_t>(exponent - (count - 1)), '0');
     } else if (exponent >= 0) {
-        const auto wholeDigits = static_cast<std::size_t>(exponent + 1);
+        const auto wholeDigits = static_cast<std::size_t>(exponent) + 1;
         plain += digits.substr(0, wholeDigits);
         plain += '.';
         plain += digits.substr(wholeDigits);
