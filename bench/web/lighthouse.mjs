@@ -2,15 +2,14 @@
 // server that sends the gzip copies, with Debian's Chromium:
 //   node lighthouse.mjs <build-web folder> <lighthouse command> [runs]
 // Prints the four category scores and the start-up metrics behind the performance score, each
-// the median over the runs; then the performance of a bare Qt window's page (bare-page.mjs),
-// the part of the score that Qt's own start on the page's thread leaves.
+// the median over the runs, and every weighted audit short of full marks.
 import {execFile} from 'node:child_process';
 import {promisify} from 'node:util';
 import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
-import {serve} from '../../web/tests/browser.mjs';
-import {barePages, barePath} from './bare-page.mjs';
+import {chromiumArguments, chromiumPath} from '../../web/tests/engines.mjs';
+import {serve} from '../../web/tests/serve.mjs';
 
 const site = resolve(process.argv[2] || 'build-web');
 const lighthouse = process.argv[3];
@@ -33,11 +32,10 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-const server = await serve(site, {pages: barePages(site), gzip: true});
+const server = await serve(site);
 const work = mkdtempSync(join(tmpdir(), 'arvandel-lighthouse-'));
 const forms = ['mobile', 'desktop'];
 const results = {mobile: [], desktop: []};
-const bare = {mobile: [], desktop: []};
 // One Lighthouse run, beside this process, whose server the page comes from.
 const report = async (path, form, only, name) => {
   const file = join(work, name);
@@ -45,10 +43,8 @@ const report = async (path, form, only, name) => {
     server.url + path.slice(1), '--quiet', '--output=json', `--output-path=${file}`,
     `--only-categories=${only.join(',')}`,
     ...(form === 'desktop' ? ['--preset=desktop'] : []),
-    '--chrome-flags=--headless=new --no-sandbox --use-angle=swiftshader ' +
-        '--enable-unsafe-swiftshader --disable-background-networking --disable-sync ' +
-        '--disable-component-update --no-first-run --disable-quic',
-  ], {env: {...process.env, CHROME_PATH: process.env.CHROMIUM || '/usr/bin/chromium'},
+    `--chrome-flags=--headless=new ${chromiumArguments.join(' ')}`,
+  ], {env: {...process.env, CHROME_PATH: chromiumPath},
       maxBuffer: 64 << 20});
   return JSON.parse(readFileSync(file, 'utf8'));
 };
@@ -56,7 +52,6 @@ try {
   for (let run = 0; run < runs; ++run) {
     for (const form of forms) {
       results[form].push(await report('/index.html', form, categories, `${form}-${run}.json`));
-      bare[form].push(await report(barePath, form, ['performance'], `bare-${form}-${run}.json`));
     }
   }
 } finally {
@@ -89,10 +84,3 @@ for (const form of forms) {
     }
   }
 }
-const bareScore = (form) =>
-    median(bare[form].map((r) => Math.round(r.categories.performance.score * 100)));
-const bareBlocking = (form) =>
-    median(bare[form].map((r) => r.audits['total-blocking-time'].numericValue)).toFixed(0);
-console.log(`bare Qt window, same page: performance ${bareScore('mobile')} phone, ` +
-            `${bareScore('desktop')} desktop; total blocking time ${bareBlocking('mobile')} ms ` +
-            `phone, ${bareBlocking('desktop')} ms desktop`);

@@ -1,121 +1,99 @@
-// Download size and start-up of the web page, against a bare Qt window built against the same
-// Qt, in headless Chromium from a local server that sends the gzip copies:
+// The web page's download and start, in headless Chromium from a local server that sends gzip:
 //   node page-bench.mjs <build-web folder> [loads]
-// Each load is a fresh browser context, so nothing is cached (and the page's service worker is
-// kept out of it); the two pages are loaded in turn, alternating which goes first. The first
-// frame is the first time the page draws into the window's canvas (WebGL draw call), counted
-// from the start of navigation. Then the page's repeat visit: loaded once with its service
-// worker, which keeps its files, and again from those, with the compiled program from the
-// browser's code cache. Figures are medians over the loads, with the minimum and maximum.
-import {readdirSync, statSync} from 'node:fs';
-import {resolve} from 'node:path';
-import {launchChromium, openPage, serve} from '../../web/tests/browser.mjs';
-import {barePages, barePath} from './bare-page.mjs';
+// A first visit is a fresh browser context, with nothing cached; it counts every response from
+// the navigation until the page has computed its first figures and the network is first idle
+// (nothing asked for 500 ms), as sent with gzip and as a host serving Brotli would send it; then
+// what the service worker fetches after that, in the background, to keep the page for visits
+// without a connection. The start is the time from the navigation to the page's
+// performance.mark("arvandel-computed"), when the core module has computed the first figures.
+// A repeat visit is a reload once the service worker keeps the page. Figures are medians over
+// the loads, with the minimum and maximum.
+import {readdirSync, readFileSync} from 'node:fs';
+import {join, resolve} from 'node:path';
+import {brotliCompressSync, gzipSync} from 'node:zlib';
+import {launchChromium} from '../../web/tests/engines.mjs';
+import {serve} from '../../web/tests/serve.mjs';
 
 const site = resolve(process.argv[2] || 'build-web');
 const loads = Number(process.argv[3] || 15);
-const pages = barePages(site);
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
   const middle = Math.floor(sorted.length / 2);
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
-const range = (values) => `${Math.min(...values).toFixed(2)}–${Math.max(...values).toFixed(2)}`;
+const spread = (values, format) =>
+    `${format(median(values))} (${format(Math.min(...values))}–${format(Math.max(...values))})`;
+const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
+const ms = (value) => `${value.toFixed(0)} ms`;
 
-// Notes the time of the first draw call into a WebGL canvas.
-function watchFirstFrame() {
-  const original = HTMLCanvasElement.prototype.getContext;
-  HTMLCanvasElement.prototype.getContext = function (...args) {
-    const context = original.apply(this, args);
-    if (context && !context.arvandelWatched && /webgl/.test(args[0])) {
-      context.arvandelWatched = true;
-      for (const name of ['drawArrays', 'drawElements']) {
-        const draw = context[name];
-        context[name] = function (...drawArgs) {
-          if (window.arvandelFirstFrame === undefined)
-            window.arvandelFirstFrame = performance.now();
-          return draw.apply(this, drawArgs);
-        };
-      }
-    }
-    return context;
+// Navigates `tab` by `go`, and measures until the page computes and the network is idle.
+async function measure(tab, server, go) {
+  const first = server.log.length;
+  await go();
+  await tab.waitFor(() => document.documentElement.dataset.ready === 'true', {timeout: 60000});
+  await tab.page.waitForNetworkIdle({idleTime: 500, timeout: 60000});
+  const responses = server.log.slice(first);
+  const computed = await tab.evaluate(
+      () => performance.getEntriesByName('arvandel-computed')[0]?.startTime);
+  return {
+    computed,
+    responses,
+    gzip: responses.reduce((sum, entry) => sum + entry.gzip, 0),
+    br: responses.reduce((sum, entry) => sum + entry.br, 0),
   };
 }
 
-function withoutServiceWorker() {
-  Object.defineProperty(Navigator.prototype, 'serviceWorker', {get: () => undefined});
-}
-
-// The first frame and the bytes sent for a navigation `go` in `tab`, which then closes.
-async function measure(tab, server, go) {
-  const sentBefore = server.bytesSent();
-  await go();
-  await tab.waitForFunction(() => window.arvandelFirstFrame !== undefined, {timeout: 120000});
-  const firstFrame = await tab.evaluate(() => window.arvandelFirstFrame);
-  // Let the favicon and anything else the page asks for arrive before counting.
-  await new Promise((done) => setTimeout(done, 300));
-  const bytes = server.bytesSent() - sentBefore;
-  await tab.browserContext().close();
-  return {firstFrame, bytes};
-}
-
-async function load(browser, server, path) {
-  const tab = await openPage(browser, 'en-US');
-  await tab.evaluateOnNewDocument(watchFirstFrame);
-  await tab.evaluateOnNewDocument(withoutServiceWorker);
-  return measure(tab, server, () => tab.goto(server.url + path.slice(1)));
-}
-
-// A first visit with the service worker, until it keeps the page's files, and then a repeat
-// visit in the same browser context.
-async function repeatVisit(browser, server) {
-  const tab = await openPage(browser, 'en-US');
-  await tab.evaluateOnNewDocument(watchFirstFrame);
-  await tab.goto(server.url + 'index.html');
-  await tab.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 120000});
-  // Chromium keeps the compiled program once it has compiled it fully, a little after the start.
-  await new Promise((done) => setTimeout(done, 2000));
-  return measure(tab, server, () => tab.reload());
-}
-
-const server = await serve(site, {pages, gzip: true});
+const server = await serve(site);
 const browser = await launchChromium('en-US');
-const results = {arvandel: [], bare: [], repeat: []};
+const first = [];
+const background = [];
+const repeat = [];
 try {
-  await load(browser, server, barePath); // warms up the browser itself
+  // The browser's own start, out of the figures.
+  await (await browser.open(server.url + 'index.html')).close();
   for (let i = 0; i < loads; ++i) {
-    const order = i % 2 ? ['arvandel', 'bare'] : ['bare', 'arvandel'];
-    for (const name of order)
-      results[name].push(await load(browser, server, name === 'arvandel' ? '/index.html' : barePath));
+    const tab = await browser.open(null);
+    first.push(await measure(tab, server, () => tab.goto(server.url + 'index.html')));
+    if (i < 5) {
+      // The service worker keeps the page's files; then the same page again.
+      const before = server.log.length;
+      await tab.waitFor(async () => navigator.serviceWorker?.controller &&
+                                    (await caches.keys()).length > 0, {timeout: 60000});
+      await tab.page.waitForNetworkIdle({idleTime: 1000, timeout: 60000});
+      background.push(server.log.slice(before).reduce((sum, entry) => sum + entry.gzip, 0));
+      repeat.push(await measure(tab, server, () => tab.page.reload()));
+    }
+    await tab.close();
   }
-  for (let i = 0; i < Math.min(loads, 5); ++i)
-    results.repeat.push(await repeatVisit(browser, server));
 } finally {
   await browser.close();
   await server.close();
 }
 
-const mib = (bytes) => (bytes / 1048576).toFixed(2) + ' MiB';
-const ms = (value) => value.toFixed(0) + ' ms';
-const ratios = results.arvandel.map((run, i) => run.firstFrame / results.bare[i].firstFrame);
-console.log(`${loads} loads each, fresh browser context per load, gzip from 127.0.0.1`);
-console.log('| | arvandel | bare Qt window | per load |');
-console.log('| --- | --- | --- | --- |');
-console.log(`| downloaded | ${mib(median(results.arvandel.map((r) => r.bytes)))} | ` +
-            `${mib(median(results.bare.map((r) => r.bytes)))} | |`);
-// A host that serves the Brotli copies (browsers ask for them over HTTPS) sends those of the
-// program's files instead of the gzip ones.
-const program = readdirSync(site).filter((name) => /^arvandel-[0-9a-f]+\.(js|wasm)$/.test(name));
-const brotliSaving = program.reduce(
-    (sum, name) => sum + statSync(resolve(site, name + '.gz')).size -
-        statSync(resolve(site, name + '.br')).size, 0);
-console.log(`| downloaded from a host that serves Brotli | ` +
-            `${mib(median(results.arvandel.map((r) => r.bytes)) - brotliSaving)} | | |`);
-const frames = (name) => results[name].map((r) => r.firstFrame);
-console.log(`| first frame | ${ms(median(frames('arvandel')))} (${range(frames('arvandel'))}) | ` +
-            `${ms(median(frames('bare')))} (${range(frames('bare'))}) | ` +
-            `${median(ratios).toFixed(2)} × (${range(ratios)}) |`);
-const repeat = results.repeat.map((r) => r.firstFrame);
-console.log(`| repeat visit (service worker, code cache), first frame | ${ms(median(repeat))} ` +
-            `(${range(repeat)}), ${mib(median(results.repeat.map((r) => r.bytes)))} downloaded | | |`);
+console.log(`${loads} first visits, each in a fresh browser context; 5 repeat visits; ` +
+            'headless Chromium, gzip from 127.0.0.1');
+console.log('| | first visit | repeat visit (service worker) |');
+console.log('| --- | --- | --- |');
+console.log(`| responses until computed and idle | ${median(first.map((r) => r.responses.length))} | ` +
+            `${median(repeat.map((r) => r.responses.length))} |`);
+console.log(`| bytes, gzip | ${kib(median(first.map((r) => r.gzip)))} | ` +
+            `${kib(median(repeat.map((r) => r.gzip)))} |`);
+console.log(`| bytes, Brotli | ${kib(median(first.map((r) => r.br)))} | ` +
+            `${kib(median(repeat.map((r) => r.br)))} |`);
+console.log(`| navigation to first figure computed | ${spread(first.map((r) => r.computed), ms)} | ` +
+            `${spread(repeat.map((r) => r.computed), ms)} |`);
+console.log(`| kept for offline use after that, in the background (gzip) | ` +
+            `${kib(median(background))} | |`);
+
+console.log('\nA first visit\'s responses (gzip, Brotli):');
+for (const entry of first.at(-1).responses)
+  console.log(`  ${entry.status} ${entry.path}: ${entry.gzip} B, ${entry.br} B`);
+
+// The core module on its own: its two files, as built and compressed.
+console.log('\nThe core module:');
+for (const name of readdirSync(site).filter((name) => /^arvandel-core-[0-9a-f]+\.(js|wasm)$/.test(name))) {
+  const data = readFileSync(join(site, name));
+  console.log(`  ${name}: ${data.length} B, gzip ${gzipSync(data, {level: 9}).length} B, ` +
+              `Brotli ${brotliCompressSync(data).length} B`);
+}
