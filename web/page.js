@@ -1,271 +1,258 @@
-// Loads the program into the page, shows the download's progress, says in words what went wrong
-// when the browser cannot run it, lets the keyboard move between the window and the page, and
-// keeps the page's files for visits without a connection.
-(function () {
-  'use strict';
+// The page's view of the calculator: it hands what the visitor types and chooses to the core
+// (the calculator compiled to WebAssembly) and writes what the core answers into the page. The
+// rules are the core's alone. The page arrives with the start figures already in it; this takes
+// over from there.
+import createArvandelCore from './@ARVANDEL_CORE_JS@';
 
-  const wasmUrl = document.currentScript.dataset.program;
-  const wasmBytes = Number(document.currentScript.dataset.wasmBytes);
-  const canvas = document.getElementById('arvandel-canvas');
-  const loading = document.getElementById('arvandel-loading');
-  const progress = document.getElementById('arvandel-progress');
-  const bytes = document.getElementById('arvandel-bytes');
-  const error = document.getElementById('arvandel-error');
-  const state = document.getElementById('arvandel-state');
+const fields = ['level', 'artefact', 'class', 'grail'];
+const skills = ['magic', 'sorcery'];
+const lists = ['damage', 'spell', 'summon'];
+// A change is announced to screen readers once typing or choosing has paused this long.
+const settleMilliseconds = 800;
 
-  // One formatter for every figure: making one is far slower than using it.
-  const megabyteFormat = new Intl.NumberFormat(undefined, {
-    minimumFractionDigits: 1, maximumFractionDigits: 1});
-  function megabytes(count) {
-    return megabyteFormat.format(count / 1e6) + ' MB';
+const byId = (id) => document.getElementById(id);
+const form = byId('calculator');
+const announcement = byId('announcement');
+const order = byId('order');
+
+// The decimal separator and minus sign of the browser's language; "." and "-" where the
+// browser reports a language that is no valid tag.
+function numberConvention() {
+  try {
+    const parts = new Intl.NumberFormat(navigator.language).formatToParts(-1.5);
+    const part = (type) => (parts.find((p) => p.type === type) || {}).value;
+    return {decimal: part('decimal') || '.', minus: part('minusSign') || '-'};
+  } catch (e) {
+    return {decimal: '.', minus: '-'};
   }
-  const ofTotal = ' of ' + megabytes(wasmBytes);
+}
 
-  function showError(text) {
-    loading.hidden = true;
-    canvas.hidden = true;
-    document.getElementById('arvandel-spells').hidden = true;
-    state.textContent = '';
-    error.textContent = text;
-    error.hidden = false;
-  }
+function setText(element, text) {
+  if (element.textContent !== text)
+    element.textContent = text;
+}
 
-  // The figures shown follow the download at most once a frame, however many pieces arrive.
-  let shownBytes = 0;
-  let frameAsked = false;
-  function showProgress(received) {
-    shownBytes = Math.min(received, wasmBytes);
-    if (frameAsked)
-      return;
-    frameAsked = true;
-    requestAnimationFrame(() => {
-      frameAsked = false;
-      progress.value = shownBytes;
-      bytes.textContent = megabytes(shownBytes) + ofTotal;
-    });
-  }
+let core;
+let calc;
+let convention;
+let state;
+let shownRows = {};
+let settleTimer = 0;
+let announced = '';
+let addressPending = false;
 
-  // Counts a copy of the program's response as it arrives, after any compression of the
-  // transfer is undone, against the program's own size, which the page is built with. The
-  // response itself goes to the compiler untouched, so that the browser can keep the compiled
-  // code for the next visit.
-  async function countProgress(copy) {
-    if (!copy.body)
-      return;
-    const reader = copy.body.getReader();
-    let received = 0;
-    for (;;) {
-      const chunk = await reader.read();
-      if (chunk.done)
-        return;
-      received += chunk.value.byteLength;
-      showProgress(received);
-    }
-  }
+function newCalculator() {
+  if (calc)
+    calc.delete();
+  calc = new core.Calculator(convention.decimal, convention.minus);
+}
 
-  // Qt draws its widgets wrongly at a pixel ratio below 1 (text cut off, controls missing),
-  // which a canvas narrower than the window gives on a screen of low density: the window is
-  // scaled down by the canvas's width / 592 on top of the screen's own ratio. Told a ratio
-  // high enough for at least one pixel per pixel of the window, Qt draws it whole, and the
-  // browser shrinks the picture to the canvas.
-  function keepAPixelPerWindowPixel() {
-    const windowWidth = 592; // in CSS pixels, as page.css lays out the canvas
-    let owner = window;
-    while (owner && !Object.getOwnPropertyDescriptor(owner, 'devicePixelRatio'))
-      owner = Object.getPrototypeOf(owner);
-    const screenRatio = owner && Object.getOwnPropertyDescriptor(owner, 'devicePixelRatio');
-    if (!screenRatio || !screenRatio.get || !screenRatio.configurable)
-      return;
-    // Worked out at each question, from the canvas's size as laid out then: a value kept from
-    // an earlier layout can pair Qt's new canvas size with an old scale.
-    Object.defineProperty(window, 'devicePixelRatio', {
-      configurable: true,
-      get() {
-        const width = canvas.getBoundingClientRect().width;
-        const ratio = screenRatio.get.call(window);
-        return width > 0 ? Math.max(ratio, windowWidth / width) : ratio;
-      },
-    });
-  }
-
-  // Resolves once the browser has shown the page's first frame, so that the program's large
-  // download, which starts then, takes nothing from the page's own files and words; soon in any
-  // case, where the browser does not say.
-  function pageDrawn() {
-    return new Promise((drawn) => {
-      setTimeout(drawn, 500);
-      try {
-        new PerformanceObserver((entries, observer) => {
-          if (entries.getEntriesByName('first-contentful-paint').length) {
-            observer.disconnect();
-            drawn();
-          }
-        }).observe({type: 'paint', buffered: true});
-      } catch (e) {
-        drawn();
-      }
-    });
-  }
-
-  // The program is compiled while it downloads; a host that sends it under another type than
-  // application/wasm gets it compiled once it is all there.
-  async function compileProgram(signal) {
-    const response = await fetch(wasmUrl, {signal});
-    if (!response.ok)
-      throw new Error(wasmUrl + ': ' + response.status + ' ' + response.statusText);
-    countProgress(response.clone()).catch(() => {});
-    if ((response.headers.get('Content-Type') || '').startsWith('application/wasm'))
-      return WebAssembly.compileStreaming(response);
-    return WebAssembly.compile(await response.arrayBuffer());
-  }
-
-  // Whether the browser draws with WebGL, asked on this thread: the first context starts the
-  // browser's graphics process, which holds the thread for a while.
-  function webGLAvailableHere() {
-    try {
-      const probe = document.createElement('canvas');
-      const context = probe.getContext('webgl') || probe.getContext('experimental-webgl');
-      const loseContext = context && context.getExtension('WEBGL_lose_context');
-      if (loseContext)
-        loseContext.loseContext();
-      return !!context;
-    } catch (e) {
-      return false;
-    }
-  }
-
-  // Resolves to whether the page can draw with WebGL. A worker (webgl-probe.js) asks first,
-  // where it can, so that the graphics process starts beside the page's thread, which stays
-  // responsive meanwhile; the answer is the page's own, which then comes at once (a browser
-  // may allow WebGL in workers and not in the page, or the other way round).
-  function webGLAvailable() {
-    return new Promise((resolve) => {
-      let probe;
-      try {
-        probe = new Worker('webgl-probe.js');
-      } catch (e) {
-        resolve(webGLAvailableHere());
-        return;
-      }
-      const answer = () => {
-        probe.terminate();
-        resolve(webGLAvailableHere());
-      };
-      probe.onmessage = answer;
-      probe.onerror = answer;
-    });
-  }
-
-  function startProgram(compiled) {
-    keepAPixelPerWindowPixel();
-    let failed = false;
-    const failLoading = (reason) => {
-      failed = true;
-      showError('Arvandel could not be loaded: ' + reason +
-                '. Please check your connection and reload the page.');
-    };
-    const stop = (reason) => {
-      if (!failed)
-        showError('Arvandel stopped unexpectedly: ' + (reason || 'unknown error') +
-                  '. Reload the page to start it again.');
-      failed = true;
-    };
-    createQtAppInstance({
-      qtContainerElements: [canvas],
-      qtFontDpi: 96,
-      instantiateWasm(imports, receive) {
-        compiled.then((module) => WebAssembly.instantiate(module, imports)
-                                     .then((instance) => receive(instance, module)))
-            .catch(failLoading);
-        return {};
-      },
-      // The program calls this once it has shown its window.
-      arvandelWindowShown() {
-        if (failed)
-          return;
-        loading.hidden = true;
-        state.textContent = 'Arvandel is ready.';
-        canvas.focus();
-        keepForOffline();
-      },
-      print: (text) => console.log(text),
-      printErr: (text) => console.warn(text),
-      onAbort: stop,
-      quit(code, exception) {
-        if (code !== 0)
-          stop(exception && exception.name !== 'ExitStatus' ? String(exception) : 'exit code ' + code);
-      },
-    }).then((module) => enterWindowWith(module), (reason) => stop(String(reason)));
-  }
-
-  // Once the program runs, the page's files are kept for visits without a connection (and the
-  // next release replaces them whole); not sooner, so as not to slow down the first visit.
-  function keepForOffline() {
-    if (navigator.serviceWorker && location.protocol !== 'file:') {
-      navigator.serviceWorker.register('service-worker.js').catch(
-          (reason) => console.warn('Arvandel will not work offline: ' + reason));
-    }
-  }
-
-  // Tab and Shift+Tab leave the window at its ends (the program hands those keys back to the
-  // browser); coming back in, they land on its first control, or from after it on its last.
-  function enterWindowWith(module) {
-    let entering = null;
-    document.addEventListener('keydown', (event) => {
-      if (event.key !== 'Tab' || canvas.contains(event.target))
-        return;
-      entering = event.shiftKey ? 'backward' : 'forward';
-      setTimeout(() => { entering = null; });
-    }, true);
-    canvas.addEventListener('focus', () => {
-      if (entering)
-        module.arvandelEnterWindow(entering === 'forward');
-      entering = null;
-    });
-  }
-
-  // The window's on-screen keyboard comes with an input element of Qt's, added to the page when
-  // a field is tapped: it is named for screen readers.
-  new MutationObserver((changes) => {
-    for (const change of changes) {
-      for (const node of change.addedNodes) {
-        if (node.nodeName === 'INPUT' && !node.hasAttribute('aria-label'))
-          node.setAttribute('aria-label', 'Arvandel keyboard input');
-      }
-    }
-  }).observe(document.body, {childList: true, subtree: true});
-
-  if (typeof WebAssembly !== 'object') {
-    showError('Arvandel needs WebAssembly, which this browser does not offer or has turned ' +
-              'off. Please open this page in a current version of Firefox, Chrome, Edge or ' +
-              'Safari.');
+// A rejected text keeps the last figures; the field says so, and which value is still in use.
+function showField(id, typed) {
+  const input = byId(id);
+  const field = typed || state.fields[id];
+  if (input.value !== field.text)
+    input.value = field.text;
+  const rejected = field.text !== field.accepted;
+  let hint = byId(id + '-hint');
+  if (!rejected) {
+    input.removeAttribute('aria-invalid');
+    input.removeAttribute('aria-describedby');
+    if (hint)
+      hint.remove();
     return;
   }
-  state.textContent = 'Loading Arvandel…';
-  showProgress(0);
-  // Kept by the service worker, the program comes from the browser's cache, taking nothing
-  // from the page's files: then it need not wait for the first frame.
-  const download = new AbortController();
-  const kept = navigator.serviceWorker && navigator.serviceWorker.controller;
-  const compiled = (kept ? Promise.resolve() : pageDrawn())
-                       .then(() => compileProgram(download.signal));
-  compiled.catch(() => {});
-  // The program's own script follows this one and is run when the page has been read.
-  const pageRead = new Promise((done) => document.addEventListener('DOMContentLoaded', done));
-  Promise.all([webGLAvailable(), pageRead]).then(([webGL]) => {
-    if (!webGL) {
-      download.abort();
-      showError('Arvandel draws its window with WebGL, which this browser does not offer or ' +
-                'has turned off (hardware acceleration may be disabled). Please turn it on, ' +
-                'or open this page in another browser.');
-      return;
-    }
-    if (typeof createQtAppInstance !== 'function') {
-      showError('Arvandel could not be loaded: its program is missing. Please check your ' +
-                'connection and reload the page.');
-      return;
-    }
-    startProgram(compiled);
-  });
+  if (!hint) {
+    hint = document.createElement('span');
+    hint.id = id + '-hint';
+    hint.className = 'hint';
+    input.parentElement.append(hint);
+  }
+  setText(hint, `Not a value this field takes; the figures still use ${field.accepted}. ` +
+                `Type a number, with “${convention.decimal}” before any decimals.`);
+  input.setAttribute('aria-invalid', 'true');
+  input.setAttribute('aria-describedby', hint.id);
+}
 
-})();
+// The tables' rows come from the core as HTML; a focused row's button keeps the focus.
+function showTables() {
+  const strongest = order.value !== 'catalogue';
+  for (const list of lists) {
+    const rows = calc.tableRows(list, strongest);
+    if (shownRows[list] === rows)
+      continue;
+    const body = byId(list + '-table').tBodies[0];
+    const focused = body.contains(document.activeElement) ? document.activeElement.textContent
+                                                         : null;
+    body.innerHTML = rows;
+    shownRows[list] = rows;
+    if (focused !== null) {
+      for (const button of body.querySelectorAll('button')) {
+        if (button.textContent === focused)
+          button.focus();
+      }
+    }
+  }
+}
+
+// Writes the calculator's state into the page. `typing` is the field being typed into, whose
+// text stays as the visitor has it.
+function show(typing) {
+  state = JSON.parse(calc.state());
+  for (const id of fields) {
+    if (id === typing)
+      showField(id, {text: byId(id).value, accepted: state.fields[id].accepted});
+    else
+      showField(id);
+  }
+  for (const id of skills) {
+    if (byId(id).value !== state.skills[id])
+      byId(id).value = state.skills[id];
+  }
+  for (const list of lists) {
+    const shown = state.results[list];
+    if (byId(list).value !== shown.spellname)
+      byId(list).value = shown.spellname;
+    setText(byId(list + '-base'), shown.basePower);
+    setText(byId(list + '-caption'), shown.caption);
+    setText(byId(list + '-result'), shown.result);
+    setText(byId(list + '-explanation'), shown.explanation);
+    const picture = byId(list + '-picture');
+    const file = core.pictureFile(shown.spellname);
+    if (picture.getAttribute('src') !== file)
+      picture.setAttribute('src', file);
+    if (picture.alt !== shown.spellname)
+      picture.alt = shown.spellname;
+  }
+  showTables();
+}
+
+function writeAddress() {
+  const wanted = '#' + state.fragment;
+  if (location.hash === wanted) {
+    addressPending = false;
+    return;
+  }
+  try {
+    history.replaceState(null, '', wanted);
+    addressPending = false;
+  } catch (e) {
+    // Browsers refuse many replacements in a short time; the settled state is written then.
+    addressPending = true;
+  }
+}
+
+function settled() {
+  settleTimer = 0;
+  if (addressPending)
+    writeAddress();
+  if (state.announcement !== announced) {
+    announced = state.announcement;
+    announcement.textContent = announced;
+  }
+}
+
+function changed(typing) {
+  show(typing);
+  writeAddress();
+  clearTimeout(settleTimer);
+  settleTimer = setTimeout(settled, settleMilliseconds);
+}
+
+function onInput(event) {
+  const id = event.target.id;
+  if (fields.includes(id)) {
+    calc.type(id, event.target.value);
+    changed(id);
+  } else if (skills.includes(id)) {
+    calc.chooseSkill(id, event.target.value);
+    changed();
+  } else if (lists.includes(id)) {
+    calc.chooseSpell(id, event.target.value);
+    changed();
+  }
+}
+
+function onTableClick(event) {
+  const button = event.target.closest('tbody button');
+  if (!button)
+    return;
+  const list = button.closest('table').id.replace(/-table$/, '');
+  calc.chooseSpell(list, button.textContent);
+  changed();
+}
+
+// A link pasted into the open page starts the calculator anew from it.
+function restore(fragment) {
+  newCalculator();
+  if (fragment)
+    calc.restore(fragment);
+}
+
+function onHashChange() {
+  if (location.hash === '#' + state.fragment)
+    return;
+  restore(location.hash.slice(1));
+  changed();
+}
+
+// Whatever the visitor typed or chose before the script took over is handed on as well.
+function takeOverControls() {
+  for (const id of fields) {
+    if (byId(id).value !== byId(id).defaultValue)
+      calc.type(id, byId(id).value);
+  }
+  for (const id of skills.concat(lists)) {
+    const select = byId(id);
+    const initial = [...select.options].find((option) => option.defaultSelected);
+    if (initial && select.value !== initial.value)
+      (skills.includes(id) ? calc.chooseSkill : calc.chooseSpell).call(calc, id, select.value);
+  }
+}
+
+function setUpAbout() {
+  const about = byId('about');
+  const dialog = byId('about-dialog');
+  about.addEventListener('click', () => dialog.showModal());
+  byId('about-ok').addEventListener('click', () => dialog.close());
+  dialog.addEventListener('close', () => about.focus());
+}
+
+// The page's files are kept for visits without a connection once the page has settled, so
+// that the first visit downloads nothing else before it computes.
+function keepForOffline() {
+  if (!('serviceWorker' in navigator) || location.protocol === 'file:')
+    return;
+  const register = () => navigator.serviceWorker.register('service-worker.js').catch(
+      (reason) => console.warn('Arvandel will not work offline: ' + reason));
+  const whenIdle = () => (window.requestIdleCallback || setTimeout)(register, {timeout: 5000});
+  if (document.readyState === 'complete')
+    setTimeout(whenIdle, 2000);
+  else
+    window.addEventListener('load', () => setTimeout(whenIdle, 2000), {once: true});
+}
+
+async function start() {
+  setUpAbout();
+  convention = numberConvention();
+  core = await createArvandelCore({
+    locateFile: () => new URL('@ARVANDEL_CORE_WASM@', import.meta.url).href,
+  });
+  newCalculator();
+  if (location.hash.length > 1)
+    calc.restore(location.hash.slice(1));
+  else
+    takeOverControls();
+  show();
+  form.addEventListener('input', onInput);
+  // Enter in a field would send the form somewhere; every keystroke has computed already.
+  form.addEventListener('submit', (event) => event.preventDefault());
+  order.addEventListener('change', showTables);
+  byId('every-spell').addEventListener('click', onTableClick);
+  window.addEventListener('hashchange', onHashChange);
+  document.documentElement.dataset.ready = 'true';
+  performance.mark('arvandel-computed');
+  keepForOffline();
+}
+
+start();

@@ -1,24 +1,32 @@
 # Assembles the web page in the build folder, and arvandel-<version>-web.zip of it:
-#   cmake -DSOURCE=<checkout> -DSITE=<build folder> -DVERSION=<version>
-#         -DDESCRIPTION=<text> -DHOMEPAGE=<url> -DQT_PREFIX=<Qt for WebAssembly>
+#   cmake -DSOURCE=<checkout> -DSITE=<build folder> -DMODULE=<folder of arvandel-core.js/.wasm>
+#         -DNODE=<node> -DPRERENDER=<arvandel_prerender's .js> -DCONVERT=<ImageMagick's convert>
+#         -DVERSION=<version> -DDESCRIPTION=<text>
 #         -DSOURCE_ARCHIVE=<the project's source archive in the build folder, or empty>
 #         [-DPRECOMPRESS=OFF] -P site.cmake
-# PRECOMPRESS=OFF leaves out the compressed copies (Brotli's take most of a minute), for a
-# site that only a test serves.
-# SITE holds the program as built, arvandel.js and arvandel.wasm.
-include(${SOURCE}/packaging/qt-record.cmake)
-
+# PRECOMPRESS=OFF leaves out the compressed copies, for a site that only a test serves.
+#
+# The site, for any static web host, under any path:
+#   index.html                                the page, with the start figures written in
+#   arvandel-page-<hash>.js, .css             its script module and style sheet
+#   arvandel-core-<hash>.js, .wasm            the core, which the script loads
+#   arvandel-background-<hash>.webp,          the window's parchment and strip
+#   arvandel-strip-<hash>.webp
+#   spells/<name>.png                         the spell pictures
+#   service-worker.js, arvandel.webmanifest,  for visits without a connection, and to install
+#   favicon-32.png, icon-*.png                the page as an app
+#   LICENSE.txt, CREDITS.txt                  the licence, and the pictures' credits
+#   arvandel-<version>-source.tar.gz          the project's source (cmake/source-archive.cmake)
+# and gzip and Brotli copies beside the text and WebAssembly files, for hosts that serve them.
 set(ARVANDEL_VERSION ${VERSION})
 set(ARVANDEL_DESCRIPTION ${DESCRIPTION})
-set(ARVANDEL_HOMEPAGE ${HOMEPAGE})
 # The page's background, which the browser also shows around an installed page as it starts.
 set(ARVANDEL_THEME_COLOUR "#3a3631")
 
 # What the page loads carries its content's hash in its name, so that a browser never pairs a
 # file of one release with another's, and may keep each for as long as it likes.
-file(GLOB stale ${SITE}/arvandel-*.js ${SITE}/arvandel-*.js.gz ${SITE}/arvandel-*.js.br
-    ${SITE}/arvandel-*.wasm ${SITE}/arvandel-*.wasm.gz ${SITE}/arvandel-*.wasm.br
-    ${SITE}/arvandel-page-*.css)
+file(GLOB stale ${SITE}/arvandel-page-* ${SITE}/arvandel-core-* ${SITE}/arvandel-background-*
+    ${SITE}/arvandel-strip-*)
 if(stale)
     file(REMOVE ${stale})
 endif()
@@ -30,52 +38,61 @@ function(arvandel_hashed_copy variable source stem extension)
     configure_file(${source} ${SITE}/${name} COPYONLY)
     set(${variable} ${name} PARENT_SCOPE)
 endfunction()
-arvandel_hashed_copy(ARVANDEL_PROGRAM_WASM ${SITE}/arvandel.wasm arvandel wasm)
-arvandel_hashed_copy(ARVANDEL_PROGRAM_JS ${SITE}/arvandel.js arvandel js)
-arvandel_hashed_copy(ARVANDEL_PAGE_JS ${SOURCE}/web/page.js arvandel-page js)
-configure_file(${SOURCE}/web/page.css ${SITE}/page.css.configured @ONLY)
-arvandel_hashed_copy(ARVANDEL_PAGE_CSS ${SITE}/page.css.configured arvandel-page css)
-file(REMOVE ${SITE}/page.css.configured)
+set(work ${SITE}/site-work)
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work})
 
-# The page states how many bytes the program is, for its progress bar: a host that sends the
-# program compressed gives no length the browser can count against.
-file(SIZE ${SITE}/arvandel.wasm ARVANDEL_WASM_BYTES)
+# The parchment as far as the window shows it, and the strip as one repeat of its pattern
+# (100 pixels), which the style sheet repeats down the window.
+execute_process(
+    COMMAND ${CONVERT} -size 600x401+8 -depth 8 bgra:${SOURCE}/assets/background.argb32
+        -crop 592x387+0+0 +repage -alpha off -define webp:method=6 -quality 80
+        ${work}/background.webp
+    COMMAND_ERROR_IS_FATAL ANY)
+execute_process(
+    COMMAND ${CONVERT} -size 79x550+8 -depth 8 bgra:${SOURCE}/assets/strip.argb32
+        -crop 79x100+0+100 +repage -alpha off -define webp:lossless=true
+        -define webp:method=6 ${work}/strip.webp
+    COMMAND_ERROR_IS_FATAL ANY)
+arvandel_hashed_copy(ARVANDEL_BACKGROUND ${work}/background.webp arvandel-background webp)
+arvandel_hashed_copy(ARVANDEL_STRIP ${work}/strip.webp arvandel-strip webp)
+
+arvandel_hashed_copy(ARVANDEL_CORE_WASM ${MODULE}/arvandel-core.wasm arvandel-core wasm)
+arvandel_hashed_copy(ARVANDEL_CORE_JS ${MODULE}/arvandel-core.js arvandel-core js)
+configure_file(${SOURCE}/web/page.js ${work}/page.js @ONLY)
+arvandel_hashed_copy(ARVANDEL_PAGE_JS ${work}/page.js arvandel-page js)
+configure_file(${SOURCE}/web/page.css ${work}/page.css @ONLY)
+arvandel_hashed_copy(ARVANDEL_PAGE_CSS ${work}/page.css arvandel-page css)
+
+# The start figures, lists and tables, from the core itself (web/prerender.cpp).
+execute_process(COMMAND ${NODE} ${PRERENDER} OUTPUT_FILE ${work}/start.cmake
+    COMMAND_ERROR_IS_FATAL ANY)
+include(${work}/start.cmake)
+if(SOURCE_ARCHIVE)
+    set(ARVANDEL_SOURCE_LINK " ·\n  <a href=\"${SOURCE_ARCHIVE}\">Source code</a>")
+else()
+    set(ARVANDEL_SOURCE_LINK "")
+endif()
 configure_file(${SOURCE}/web/index.html.in ${SITE}/index.html @ONLY)
-configure_file(${SOURCE}/web/webgl-probe.js ${SITE}/webgl-probe.js COPYONLY)
 configure_file(${SOURCE}/web/arvandel.webmanifest.in ${SITE}/arvandel.webmanifest @ONLY)
-foreach(size 32 64)
-    configure_file(${SOURCE}/assets/icons/arvandel-${size}.png ${SITE}/favicon-${size}.png
-        COPYONLY)
-endforeach()
+configure_file(${SOURCE}/assets/icons/arvandel-32.png ${SITE}/favicon-32.png COPYONLY)
 foreach(icon 192 512 maskable-512)
     configure_file(${SOURCE}/assets/icons/arvandel-${icon}.png ${SITE}/icon-${icon}.png COPYONLY)
 endforeach()
-
+file(GLOB pictures RELATIVE ${SOURCE}/assets ${SOURCE}/assets/spells/*.png)
+list(SORT pictures)
+file(REMOVE_RECURSE ${SITE}/spells)
+foreach(picture IN LISTS pictures)
+    configure_file(${SOURCE}/assets/${picture} ${SITE}/${picture} COPYONLY)
+endforeach()
 configure_file(${SOURCE}/LICENSE ${SITE}/LICENSE.txt COPYONLY)
 configure_file(${SOURCE}/assets/CREDITS.md ${SITE}/CREDITS.txt COPYONLY)
-configure_file(${SOURCE}/assets/fonts/LICENSE-Liberation-OFL-1.1.txt
-    ${SITE}/LICENSE-Liberation-OFL-1.1.txt COPYONLY)
-set(files index.html arvandel.webmanifest ${ARVANDEL_PAGE_JS} webgl-probe.js ${ARVANDEL_PAGE_CSS}
-    ${ARVANDEL_PROGRAM_JS} ${ARVANDEL_PROGRAM_WASM} favicon-32.png favicon-64.png icon-192.png
-    icon-512.png icon-maskable-512.png LICENSE.txt CREDITS.txt LICENSE-Liberation-OFL-1.1.txt)
+file(REMOVE_RECURSE ${work})
 
-arvandel_read_qt_record(${QT_PREFIX})
-if(DEFINED ARVANDEL_QT_VERSION)
-    configure_file(${SOURCE}/web/QT-NOTICE.txt.in ${SITE}/QT-NOTICE.txt @ONLY)
-    file(REMOVE_RECURSE ${SITE}/qt-licences)
-    file(COPY ${QT_PREFIX}/arvandel-qt-licenses/ DESTINATION ${SITE}/qt-licences)
-    file(GLOB_RECURSE licences RELATIVE ${SITE} ${SITE}/qt-licences/*)
-    list(SORT licences)
-    list(APPEND files QT-NOTICE.txt ${licences})
-    if(EXISTS ${QT_PREFIX}/arvandel-qt-source.patch)
-        configure_file(${QT_PREFIX}/arvandel-qt-source.patch ${SITE}/arvandel-qt-source.patch
-            COPYONLY)
-        list(APPEND files arvandel-qt-source.patch)
-    endif()
-else()
-    message(WARNING "This Qt was not built by scripts/web-qt: the page will not name the "
-                    "Qt source it was built from.")
-endif()
+set(files index.html ${ARVANDEL_PAGE_JS} ${ARVANDEL_PAGE_CSS} ${ARVANDEL_CORE_JS}
+    ${ARVANDEL_CORE_WASM} ${ARVANDEL_BACKGROUND} ${ARVANDEL_STRIP} arvandel.webmanifest
+    favicon-32.png icon-192.png icon-512.png icon-maskable-512.png ${pictures} LICENSE.txt
+    CREDITS.txt)
 
 # The service worker keeps every file of the page for visits without a connection; the folder's
 # own address ("./") stands for index.html. Its cache is named for the release and the files'
@@ -94,23 +111,32 @@ string(SUBSTRING ${ARVANDEL_SITE_HASH} 0 12 ARVANDEL_SITE_HASH)
 configure_file(${SOURCE}/web/service-worker.js.in ${SITE}/service-worker.js @ONLY)
 list(APPEND files service-worker.js)
 
-# What relinking with another Qt takes (cmake/source-archive.cmake): in the zip, though not
-# among what a visitor's browser keeps.
+# In the zip, though not among what a visitor's browser keeps.
 if(SOURCE_ARCHIVE)
     list(APPEND files ${SOURCE_ARCHIVE})
 endif()
 
-# Compressed copies beside the large files, for hosts that serve those when asked for gzip or
-# Brotli (a fifth smaller than gzip; browsers ask for it over HTTPS).
+# Compressed copies beside the files that compress, for hosts that serve those when asked for
+# gzip or Brotli (Brotli over HTTPS).
 if(NOT DEFINED PRECOMPRESS)
     set(PRECOMPRESS ON)
 endif()
+file(GLOB old_copies ${SITE}/*.gz ${SITE}/*.br)
+list(FILTER old_copies EXCLUDE REGEX "\\.tar\\.gz$")
+if(old_copies)
+    file(REMOVE ${old_copies})
+endif()
+set(precompressed)
 if(PRECOMPRESS)
     find_program(GZIP gzip REQUIRED)
     find_program(BROTLI brotli REQUIRED)
-    set(precompressed ${ARVANDEL_PROGRAM_WASM} ${ARVANDEL_PROGRAM_JS})
+    foreach(file IN LISTS files)
+        if(file MATCHES "\\.(html|js|css|wasm|webmanifest|txt)$")
+            list(APPEND precompressed ${file})
+        endif()
+    endforeach()
 endif()
-foreach(file ${precompressed})
+foreach(file IN LISTS precompressed)
     execute_process(COMMAND ${GZIP} -9 --no-name --keep --force ${file}
         WORKING_DIRECTORY ${SITE} COMMAND_ERROR_IS_FATAL ANY)
     execute_process(COMMAND ${BROTLI} --best --keep --force ${file}

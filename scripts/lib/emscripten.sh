@@ -1,7 +1,7 @@
 # shellcheck shell=bash
-# Debian's Emscripten, set up the way Qt for WebAssembly expects it; source it.
-# Sets EMSDK, EM_CACHE and NODE_PATH; arvandel_cache (the cache root of the Qt builds),
-# emscripten_version and emscripten_toolchain (its CMake toolchain file).
+# Debian's Emscripten, set up for the project's builds; source it.
+# Sets EM_CACHE and NODE_PATH; emscripten_version and emscripten_toolchain (its CMake toolchain
+# file).
 
 # shellcheck source=scripts/lib/cache.sh
 source "$(dirname "${BASH_SOURCE[0]}")/cache.sh"
@@ -21,14 +21,3 @@ emscripten_toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cma
 # first use, go to a cache of ours instead.
 export EM_CACHE=$arvandel_cache/emscripten-$emscripten_version
 export EM_FROZEN_CACHE=
-# Emscripten's CMake toolchain file, reached through that folder, finds Emscripten here.
-export EMSCRIPTEN=/usr/share/emscripten
-# Qt's CMake finds Emscripten through an emsdk folder: a .emscripten file that names the
-# Emscripten root inside it, with emcc and Emscripten's CMake files there.
-export EMSDK=$arvandel_cache/emsdk-$emscripten_version
-if [[ ! -x "$EMSDK/emscripten/emcc" ]]; then
-    mkdir -p "$EMSDK/emscripten"
-    ln -sfn /usr/bin/emcc "$EMSDK/emscripten/emcc"
-    ln -sfn /usr/share/emscripten/cmake "$EMSDK/emscripten/cmake"
-    echo "EMSCRIPTEN_ROOT = emsdk_path + '/emscripten'" >"$EMSDK/.emscripten"
-fi

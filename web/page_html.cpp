@@ -1,0 +1,109 @@
+#include "web/page_html.h"
+
+#include <array>
+
+namespace arvandel::page {
+
+namespace {
+
+constexpr std::array<std::string_view, heroFields.size()> fieldKeys{"level", "artefact", "class",
+                                                                    "grail"};
+constexpr std::array<std::string_view, heroSkills.size()> skillKeys{"magic", "sorcery"};
+constexpr std::array<std::string_view, spellLists.size()> spellKeys{"damage", "spell", "summon"};
+
+template <typename Enum, std::size_t size>
+std::optional<Enum> find(const std::array<std::string_view, size> &keys,
+                         const std::array<Enum, size> &values, std::string_view wanted) {
+    for (std::size_t i = 0; i < size; ++i) {
+        if (keys[i] == wanted)
+            return values[i];
+    }
+    return std::nullopt;
+}
+
+// The result as a table cell shows it: where the spell's caption differs from its column's
+// ("Nr. of Lives:" under "Hitpoints"), the cell names it.
+std::string shownResult(SpellList list, const SpellTableRow &row) {
+    if (row.caption == ResultCaption(list))
+        return row.result;
+    return row.caption + ' ' + row.result;
+}
+
+} // namespace
+
+std::string_view key(HeroField field) {
+    return fieldKeys[static_cast<std::size_t>(field)];
+}
+
+std::string_view key(HeroSkill list) {
+    return skillKeys[static_cast<std::size_t>(list)];
+}
+
+std::string_view key(SpellList list) {
+    return spellKeys[static_cast<std::size_t>(list)];
+}
+
+std::optional<HeroField> fieldNamed(std::string_view wanted) {
+    return find(fieldKeys, heroFields, wanted);
+}
+
+std::optional<HeroSkill> skillNamed(std::string_view wanted) {
+    return find(skillKeys, heroSkills, wanted);
+}
+
+std::optional<SpellList> listNamed(std::string_view wanted) {
+    return find(spellKeys, spellLists, wanted);
+}
+
+std::string escaped(std::string_view text) {
+    std::string html;
+    html.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            html += "&amp;";
+            break;
+        case '<':
+            html += "&lt;";
+            break;
+        case '>':
+            html += "&gt;";
+            break;
+        case '"':
+            html += "&quot;";
+            break;
+        default:
+            html += c;
+        }
+    }
+    return html;
+}
+
+std::string pictureFile(std::string_view spellname) {
+    std::string file = "spells/";
+    for (const char c : spellname) {
+        if (c == ' ')
+            file += '-';
+        else if (c >= 'A' && c <= 'Z')
+            file += static_cast<char>(c - 'A' + 'a');
+        else
+            file += c;
+    }
+    return file + ".png";
+}
+
+std::string tableRows(const Calculator &calculator, SpellList list, SpellOrder order) {
+    const auto tables = calculator.spellTables(order);
+    const std::string &selected = calculator.result(list).spellname;
+    std::string html;
+    for (const SpellTableRow &row : tables[static_cast<std::size_t>(list)].rows) {
+        const std::string name = escaped(row.spellname);
+        html += row.spellname == selected ? "<tr aria-current=\"true\">" : "<tr>";
+        html += "<th scope=\"row\"><button type=\"button\">" + name + "</button></th><td>" +
+                escaped(row.basePower) + "</td><td>" + escaped(shownResult(list, row)) +
+                "</td></tr>";
+    }
+    return html;
+}
+
+} // namespace arvandel::page
