@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # Shared by the scripts that build Qt for another platform from Debian's qt6-base source
-# (scripts/windows-qt, scripts/web-qt); source it, then call qt_provide. Each Qt is kept in the
+# (scripts/windows-qt); source it, then call qt_provide. Each Qt is kept in the
 # cache under the platform's name and a hash of everything that goes into the build, so that a
 # second run finds it and any change builds anew.
 
@@ -39,7 +39,7 @@ qt_common_options=(
 )
 
 # qt_provide PLATFORM THIRD_PARTY TOOLCHAIN CHANGE [CMAKE_ARGS...]: prints the prefix of the Qt
-# for PLATFORM (mingw-static, wasm) built with CMAKE_ARGS, building it first if the cache does
+# for PLATFORM (mingw-static) built with CMAKE_ARGS, building it first if the cache does
 # not hold it.
 #   THIRD_PARTY  the space-separated folders of src/3rdparty compiled in, whose licences ship
 #   TOOLCHAIN    text that names the compilers (their package versions, a toolchain file's
