@@ -3,20 +3,22 @@
 //   chromium  Debian's Chromium, headless, through puppeteer-core (DevTools protocol)
 //   firefox   Firefox ESR, headless, through puppeteer-core over WebDriver BiDi
 //   webkit    WebKitGTK's MiniBrowser on a private Xvfb display, through WebKitWebDriver and
-//             selenium-webdriver
+//             selenium-webdriver, in the language of its processes' locale
 // const browser = await launch('firefox', 'de-DE'); const tab = await browser.open(url);
 // A tab types, clicks and presses keys as a user does (real key and mouse events), and reads
 // the page by selectors and scripts. Each engine is started in at most `startTimeout`.
-import {spawn} from 'node:child_process';
+import {spawn, spawnSync} from 'node:child_process';
+import {existsSync, mkdirSync, mkdtempSync, renameSync, rmSync, writeFileSync} from 'node:fs';
 import {createServer} from 'node:net';
-import {writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
 import puppeteer from 'puppeteer-core';
 import {Builder, By, Key} from 'selenium-webdriver';
 
 export const engineNames = ['chromium', 'firefox', 'webkit'];
 
 // The languages each engine is tested in, with the separator the page must then use, and the
-// locale that gives WebKitGTK its language (generated on the machine by Debian's locales).
+// locale that gives WebKitGTK its language.
 export const languages = [
   {tag: 'en-US', locale: 'en_US.UTF-8', decimal: '.'},
   {tag: 'de-DE', locale: 'de_DE.UTF-8', decimal: ','},
@@ -129,7 +131,7 @@ class PuppeteerTab extends Tab {
   }
 
   async press(key) {
-    await this.page.keyboard.press(key === ' ' ? 'Space' : key);
+    await this.page.keyboard.press(key);
   }
 
   // Chooses an option of a <select> as the page's own code sees a choice: input and change.
@@ -334,6 +336,27 @@ async function startDisplay() {
   return {display: `:${number}`, stop: () => xvfb.stop()};
 }
 
+// A folder holding `locale` (e.g. "de_DE.UTF-8"), made with localedef from the sources of
+// Debian's locales package the first time, so that the machine's own locales need not change;
+// LOCPATH points the C library at it. Without it, WebKitGTK falls back to English.
+function localeFolder(locale) {
+  const folder = process.env.ARVANDEL_LOCALES || join(tmpdir(), `arvandel-locales-${process.getuid()}`);
+  if (!existsSync(join(folder, locale, 'LC_NUMERIC'))) {
+    const [name, charmap] = locale.split('.');
+    const made = mkdtempSync(join(tmpdir(), 'arvandel-locale-'));
+    // localedef reports harmless warnings with exit status 1; the file decides.
+    spawnSync('localedef', ['-i', name, '-f', charmap, join(made, locale)], {stdio: 'ignore'});
+    if (!existsSync(join(made, locale, 'LC_NUMERIC')))
+      throw new Error(`localedef could not make ${locale} (Debian's locales package has its sources)`);
+    mkdirSync(folder, {recursive: true});
+    try {
+      renameSync(join(made, locale), join(folder, locale));
+    } catch {} // made meanwhile by another run
+    rmSync(made, {recursive: true, force: true});
+  }
+  return folder;
+}
+
 export const miniBrowserPath = process.env.MINIBROWSER ||
     '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
@@ -349,6 +372,7 @@ async function launchWebKit(language) {
     server = start(process.env.WEBKITWEBDRIVER || '/usr/bin/WebKitWebDriver', [`--port=${port}`], {
       env: {
         ...process.env, DISPLAY: display.display, LANG: locale, LC_ALL: locale, LANGUAGE: '',
+        LOCPATH: localeFolder(locale),
         // No GPU here: WebKit draws with its CPU paths, without trying DMA buffers first.
         WEBKIT_DISABLE_DMABUF_RENDERER: '1', LIBGL_ALWAYS_SOFTWARE: '1',
       },

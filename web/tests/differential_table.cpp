@@ -1,0 +1,454 @@
+// Writes the table of the differential test to standard output: rows of random inputs, each
+// with what the native core makes of them. The page's core module, run in Node.js on the same
+// inputs, must write the same bytes (web/tests/differential.test.mjs).
+//   arvandel_differential_table [ROWS] [SEED]      (10000 rows, seed 2026 by default)
+// One row is one line: the inputs as JSON, a tab, the outputs as JSON. The inputs are a number
+// convention and steps for a fresh calculator: ["type", field, text], ["skill", list, level],
+// ["spell", list, name], ["restore", fragment]. The outputs are each step's answer (null for
+// a restore), then the fields' texts as typed and as accepted, the skills, the three results,
+// the announcement and the fragment, and on some rows the every-spell tables in both orders.
+// The JSON is written as JavaScript's JSON.stringify writes it, so that both sides can be
+// compared byte for byte.
+#include "calculation/calculator.h"
+
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using arvandel::Calculator;
+using arvandel::NumberConvention;
+using arvandel::SpellList;
+
+// Names the page's module uses for the fields and lists, in the order of the enums.
+constexpr std::array<std::string_view, 4> fieldNames{"level", "artefact", "class", "grail"};
+constexpr std::array<std::string_view, 2> skillNames{"magic", "sorcery"};
+constexpr std::array<std::string_view, 3> spellListNames{"damage", "spell", "summon"};
+
+constexpr std::string_view minusSign = "\u2212";
+
+// The conventions a browser's language gives: the decimal point or comma, and the ASCII minus,
+// U+2212 (Swedish, say) or a minus led by the Arabic letter mark.
+const std::array<NumberConvention, 5> conventions{{
+    {".", "-"},
+    {",", "-"},
+    {",", std::string(minusSign)},
+    {".", std::string(minusSign)},
+    {"\u066B", "\u061C-"},
+}};
+
+// Texts at the edges of the rules, written with "." and "-"; a row's convention is put in
+// place of those in some of them.
+const std::vector<std::string> hardTexts{
+    "70.99999999999999",
+    "100.9999999999999",
+    "70.5",
+    "70.49999999999999",
+    "71",
+    "0.5",
+    "1.5",
+    "2.5",
+    "0.49999999999999994",
+    "-0",
+    "-0.0",
+    "0",
+    "00012",
+    "100",
+    "101",
+    "100.00000000000001",
+    "-1",
+    "32767",
+    "32768",
+    "-32769",
+    "1e5",
+    "1E5",
+    "5.",
+    ".5",
+    "-.5",
+    "+5",
+    "",
+    " ",
+    " 5",
+    "5 ",
+    "\t5",
+    "1,000",
+    "1 000",
+    "1'000",
+    "0x10",
+    "inf",
+    "nan",
+    "abc",
+    "-",
+    ".",
+    ",",
+    "\u2212",
+    "\u22125",
+    "\u22120", // a minus sign (U+2212) and "0"
+    "--5",
+    "5-",
+    "\u0661\u0662", // Arabic-Indic digits
+    "\uFF15",       // a full-width five
+    "12\u066B5",    // the Arabic decimal separator
+    "\u061C-12",    // the Arabic minus
+    std::string(400, '9'),
+    "1" + std::string(308, '0'),
+    "1" + std::string(309, '0'),
+    "0." + std::string(330, '0') + "1",
+    "12.5" + std::string(200, '0'),
+    "\xC3\xA9",      // "é"
+    "5\xE2\x80\x8B", // with a zero-width space
+};
+
+class Row {
+public:
+    explicit Row(std::mt19937_64 &random) : random(random) {}
+
+    std::uint64_t below(std::uint64_t n) { return random() % n; }
+    bool chance(unsigned percent) { return below(100) < percent; }
+    template <typename List> const auto &pick(const List &list) { return list[below(list.size())]; }
+
+    // A text with the row's convention's separator and minus sign in place of "." and "-".
+    static std::string convert(std::string_view text, const NumberConvention &to) {
+        std::string out;
+        for (const char c : text)
+            out += c == '.' ? to.decimal : c == '-' ? to.minus : std::string(1, c);
+        return out;
+    }
+
+    // A number of varied size and precision, with "." and "-".
+    std::string number() {
+        std::string text;
+        if (chance(15))
+            text += '-';
+        const int digits = static_cast<int>(below(chance(10) ? 25 : 4)) + 1;
+        for (int i = 0; i < digits; ++i)
+            text += static_cast<char>('0' + below(10));
+        if (chance(50)) {
+            text += '.';
+            const int decimals = static_cast<int>(below(chance(10) ? 20 : 3)) + 1;
+            for (int i = 0; i < decimals; ++i)
+                text += static_cast<char>('0' + below(10));
+        }
+        return text;
+    }
+
+    // What a user might type into a field under `numbers`.
+    std::string fieldText(const NumberConvention &numbers) {
+        const std::uint64_t kind = below(100);
+        if (kind < 30)
+            return convert(number(), numbers);
+        if (kind < 40)
+            return number(); // "." and "-", whatever the convention
+        if (kind < 55)
+            return pick(hardTexts);
+        if (kind < 75)
+            return convert(pick(hardTexts), numbers);
+        if (kind < 85) {
+            const std::string text = convert(std::to_string(below(120)), numbers);
+            return chance(50) ? text : text + numbers.decimal + std::to_string(below(1000));
+        }
+        // Something else typed among the characters (never inside one: a field holds text).
+        std::string text = convert(number(), numbers);
+        const std::array<std::string_view, 8> junk{"a", " ", ".", ",", "-", "\u2212", "e", "%"};
+        std::size_t at = below(text.size() + 1);
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+            ++at;
+        text.insert(at, pick(junk));
+        return text;
+    }
+
+    std::string skillLevel() {
+        static const std::array<std::string_view, 10> odd{"6",  "",  "-1",      "3.0", " 3",
+                                                          "03", "x", "\u22120", "5 ",  "2,0"};
+        return chance(85) ? std::to_string(below(6)) : std::string(pick(odd));
+    }
+
+    std::string spellName(const Calculator &calculator, SpellList list) {
+        const SpellList from = chance(10) ? pick(arvandel::spellLists) : list;
+        std::string name = pick(calculator.spells(from));
+        if (chance(5))
+            name += ' ';
+        else if (chance(5))
+            name[0] = static_cast<char>(name[0] - 'A' + 'a');
+        else if (chance(3))
+            name.clear();
+        return name;
+    }
+
+    // Link text: most bytes as %XX, some ASCII left bare, as a hand-edited link has them (a
+    // browser's address encodes every other byte).
+    std::string encoded(std::string_view text) {
+        static constexpr std::string_view hex = "0123456789ABCDEF";
+        std::string out;
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                               (c >= '0' && c <= '9') || c == '-' || c == '.';
+            if (plain && !chance(5)) {
+                out += c;
+            } else if (!plain && byte < 0x80 && c != '&' && c != '=' && c != '%' && chance(10)) {
+                out += c;
+            } else {
+                out += '%';
+                out +=
+                    chance(50) ? hex[byte >> 4] : static_cast<char>(std::tolower(hex[byte >> 4]));
+                out += hex[byte & 0xF];
+            }
+        }
+        return out;
+    }
+
+    // A link's fragment: some of the keys in any order, with values a link may hold, and now
+    // and then something no link should.
+    std::string fragment(const Calculator &calculator) {
+        static const std::array<std::string_view, 14> keys{
+            "level", "magic",  "sorcery", "artefact", "class", "grail",  "damage",
+            "spell", "summon", "Level",   "lvl",      "",      "level ", "%6Cevel"};
+        static const std::array<std::string_view, 7> broken{"%", "%2", "%zz", "%%", "+", "=", "&"};
+        std::string link;
+        const int items = static_cast<int>(below(10));
+        for (int i = 0; i < items; ++i) {
+            if (!link.empty() || chance(5))
+                link += '&';
+            const std::string_view key = below(10) < 8 ? keys[below(9)] : pick(keys);
+            link += key;
+            if (chance(5))
+                continue; // a key without "="
+            link += '=';
+            std::string value;
+            if (key == "magic" || key == "sorcery")
+                value = skillLevel();
+            else if (key == "damage" || key == "spell" || key == "summon")
+                value = spellName(calculator, key == "damage"  ? SpellList::Damage
+                                              : key == "spell" ? SpellList::Other
+                                                               : SpellList::Summoning);
+            else
+                value = chance(80) ? (chance(70) ? number() : pick(hardTexts))
+                                   : fieldText(pick(conventions));
+            link += encoded(value);
+            if (chance(3))
+                link += pick(broken);
+        }
+        return link;
+    }
+
+private:
+    std::mt19937_64 &random;
+};
+
+// A string as JSON.stringify writes it: only '"', '\\' and the controls below U+0020 escaped,
+// everything else as it is.
+void appendJson(std::string &out, std::string_view text) {
+    static constexpr std::string_view hex = "0123456789abcdef";
+    out += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (byte < 0x20) {
+                out += "\\u00";
+                out += hex[byte >> 4];
+                out += hex[byte & 0xF];
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+void appendKey(std::string &out, std::string_view key) {
+    appendJson(out, key);
+    out += ':';
+}
+
+// The outputs' state part, in the order the test writes it from the module's state().
+void appendState(std::string &out, const Calculator &calculator) {
+    out += "\"fields\":{";
+    for (std::size_t i = 0; i < arvandel::heroFields.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        appendKey(out, fieldNames[i]);
+        out += '[';
+        appendJson(out, calculator.text(arvandel::heroFields[i]));
+        out += ',';
+        appendJson(out, calculator.acceptedText(arvandel::heroFields[i]));
+        out += ']';
+    }
+    out += "},\"skills\":{";
+    for (std::size_t i = 0; i < arvandel::heroSkills.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        appendKey(out, skillNames[i]);
+        appendJson(out, calculator.skill(arvandel::heroSkills[i]));
+    }
+    out += "},\"results\":{";
+    for (std::size_t i = 0; i < arvandel::spellLists.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        const arvandel::SpellResult &shown = calculator.result(arvandel::spellLists[i]);
+        appendKey(out, spellListNames[i]);
+        out += '[';
+        for (const std::string *part : {&shown.spellname, &shown.basePower, &shown.caption,
+                                        &shown.result, &shown.explanation}) {
+            if (part != &shown.spellname)
+                out += ',';
+            appendJson(out, *part);
+        }
+        out += ']';
+    }
+    out += "},\"announcement\":";
+    appendJson(out, calculator.announcement());
+    out += ",\"fragment\":";
+    appendJson(out, calculator.fragment());
+}
+
+void appendTables(std::string &out, const Calculator &calculator) {
+    out += ",\"tables\":{";
+    for (const auto order :
+         {arvandel::SpellOrder::StrongestFirst, arvandel::SpellOrder::Catalogue}) {
+        if (order == arvandel::SpellOrder::Catalogue)
+            out += ',';
+        appendKey(out, order == arvandel::SpellOrder::StrongestFirst ? "strongest" : "catalogue");
+        out += '{';
+        const auto tables = calculator.spellTables(order);
+        for (std::size_t i = 0; i < tables.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            appendKey(out, spellListNames[i]);
+            out += '[';
+            for (std::size_t r = 0; r < tables[i].rows.size(); ++r) {
+                const arvandel::SpellTableRow &row = tables[i].rows[r];
+                out += r > 0 ? ",[" : "[";
+                appendJson(out, row.spellname);
+                out += ',';
+                appendJson(out, row.basePower);
+                out += ',';
+                appendJson(out, row.result);
+                out += ',';
+                appendJson(out, row.caption);
+                out += ']';
+            }
+            out += ']';
+        }
+        out += '}';
+    }
+    out += '}';
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    const long rows = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 10000;
+    const auto seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 2026;
+    std::mt19937_64 random(seed);
+    std::string out;
+    for (long n = 0; n < rows; ++n) {
+        Row row(random);
+        const NumberConvention &numbers = row.pick(conventions);
+        Calculator calculator(numbers);
+        std::string inputs = "{\"decimal\":";
+        appendJson(inputs, numbers.decimal);
+        inputs += ",\"minus\":";
+        appendJson(inputs, numbers.minus);
+        inputs += ",\"steps\":[";
+        std::string answers = "{\"answers\":[";
+        const int steps = static_cast<int>(row.below(8)) + 1;
+        for (int step = 0; step < steps; ++step) {
+            if (step > 0) {
+                inputs += ',';
+                answers += ',';
+            }
+            const std::uint64_t kind = row.below(100);
+            bool answer = false;
+            if (kind < 50) {
+                const std::size_t field = row.below(fieldNames.size());
+                const std::string text = row.fieldText(numbers);
+                answer = calculator.type(arvandel::heroFields[field], text);
+                inputs += "[\"type\",";
+                appendJson(inputs, fieldNames[field]);
+                inputs += ',';
+                appendJson(inputs, text);
+            } else if (kind < 62) {
+                const std::size_t list = row.below(skillNames.size());
+                const std::string level = row.skillLevel();
+                answer = calculator.chooseSkill(arvandel::heroSkills[list], level);
+                inputs += "[\"skill\",";
+                appendJson(inputs, skillNames[list]);
+                inputs += ',';
+                appendJson(inputs, level);
+            } else if (kind < 80) {
+                const std::size_t list = row.below(spellListNames.size());
+                const std::string name = row.spellName(calculator, arvandel::spellLists[list]);
+                answer = calculator.chooseSpell(arvandel::spellLists[list], name);
+                inputs += "[\"spell\",";
+                appendJson(inputs, spellListNames[list]);
+                inputs += ',';
+                appendJson(inputs, name);
+            } else {
+                // Half of the links come from another calculator, as a shared link does.
+                std::string link;
+                if (row.chance(50)) {
+                    link = row.fragment(calculator);
+                } else {
+                    Calculator other(arvandel::plainConvention);
+                    other.restore(row.fragment(calculator));
+                    link = other.fragment();
+                }
+                calculator.restore(link);
+                inputs += "[\"restore\",";
+                appendJson(inputs, link);
+                answers += "null";
+                inputs += ']';
+                continue;
+            }
+            answers += answer ? "true" : "false";
+            inputs += ']';
+        }
+        const bool tables = n % 97 == 0;
+        inputs += tables ? "],\"tables\":true}" : "],\"tables\":false}";
+        answers += "],";
+        appendState(answers, calculator);
+        if (tables)
+            appendTables(answers, calculator);
+        answers += '}';
+        out += inputs;
+        out += '\t';
+        out += answers;
+        out += '\n';
+        if (out.size() > (1 << 20)) {
+            std::fwrite(out.data(), 1, out.size(), stdout);
+            out.clear();
+        }
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
