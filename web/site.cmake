@@ -14,7 +14,7 @@
 #   arvandel-strip-<hash>.webp
 #   spells/<name>.png                         the spell pictures
 #   service-worker.js, arvandel.webmanifest,  for visits without a connection, and to install
-#   favicon-32.png, icon-*.png                the page as an app
+#   favicon-32.png, icon-*.png, icon-*.webp   the page as an app
 #   LICENSE.txt, CREDITS.txt                  the licence, and the pictures' credits
 #   arvandel-<version>-source.tar.gz          the project's source (cmake/source-archive.cmake)
 # and gzip and Brotli copies beside the text and WebAssembly files, for hosts that serve them.
@@ -26,7 +26,7 @@ set(ARVANDEL_THEME_COLOUR "#3a3631")
 # What the page loads carries its content's hash in its name, so that a browser never pairs a
 # file of one release with another's, and may keep each for as long as it likes.
 file(GLOB stale ${SITE}/arvandel-page-* ${SITE}/arvandel-core-* ${SITE}/arvandel-background-*
-    ${SITE}/arvandel-strip-*)
+    ${SITE}/arvandel-strip-* ${SITE}/favicon-* ${SITE}/icon-*)
 if(stale)
     file(REMOVE ${stale})
 endif()
@@ -76,8 +76,14 @@ endif()
 configure_file(${SOURCE}/web/index.html.in ${SITE}/index.html @ONLY)
 configure_file(${SOURCE}/web/arvandel.webmanifest.in ${SITE}/arvandel.webmanifest @ONLY)
 configure_file(${SOURCE}/assets/icons/arvandel-32.png ${SITE}/favicon-32.png COPYONLY)
-foreach(icon 192 512 maskable-512)
+foreach(icon 192 maskable-512)
     configure_file(${SOURCE}/assets/icons/arvandel-${icon}.png ${SITE}/icon-${icon}.png COPYONLY)
+endforeach()
+# The browser fetches an app icon on the first visit, to know whether the page can be
+# installed: the manifest offers WebP copies, a fifth of the PNGs' size.
+foreach(icon 192 512)
+    execute_process(COMMAND ${CONVERT} ${SOURCE}/assets/icons/arvandel-${icon}.png
+        -define webp:method=6 -quality 90 ${SITE}/icon-${icon}.webp COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 file(GLOB pictures RELATIVE ${SOURCE}/assets ${SOURCE}/assets/spells/*.png)
 list(SORT pictures)
@@ -91,7 +97,8 @@ file(REMOVE_RECURSE ${work})
 
 set(files index.html ${ARVANDEL_PAGE_JS} ${ARVANDEL_PAGE_CSS} ${ARVANDEL_CORE_JS}
     ${ARVANDEL_CORE_WASM} ${ARVANDEL_BACKGROUND} ${ARVANDEL_STRIP} arvandel.webmanifest
-    favicon-32.png icon-192.png icon-512.png icon-maskable-512.png ${pictures} LICENSE.txt
+    favicon-32.png icon-192.png icon-192.webp icon-512.webp icon-maskable-512.png ${pictures}
+    LICENSE.txt
     CREDITS.txt)
 
 # The service worker keeps every file of the page for visits without a connection; the folder's
