@@ -82,7 +82,7 @@ function flatten(node, into = [], groups = []) {
   return into;
 }
 
-describe('Chromium audits', () => {
+describe('Chromium audits', {timeout: 300000}, () => {
   it('shows the calculator and its tables at the start figures without JavaScript', async () => {
     const tab = await browser.open(null);
     await tab.page.setJavaScriptEnabled(false);
@@ -260,7 +260,7 @@ function release(version, mark) {
   return folder;
 }
 
-describe('Chromium visits after the first', () => {
+describe('Chromium visits after the first', {timeout: 180000}, () => {
   let releases = [];
   after(() => {
     for (const folder of releases)

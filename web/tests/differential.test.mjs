@@ -72,7 +72,8 @@ function outputs(core, inputs) {
   }
 }
 
-it('gives the native core\'s outputs, byte for byte, for every row of random inputs', async () => {
+it('gives the native core\'s outputs, byte for byte, for every row of random inputs',
+   {timeout: 180000}, async () => {
   const writer = process.env.ARVANDEL_TABLE_WRITER;
   assert.ok(writer && existsSync(writer),
             'ARVANDEL_TABLE_WRITER names the native arvandel_differential_table program');
