@@ -304,13 +304,22 @@ function freePort() {
   });
 }
 
-// Starts a program and stops it again on close(); its output is kept for an error message.
+// What start() started and has not stopped: stopped when this process ends, however it ends.
+const running = new Set();
+process.on('exit', () => {
+  for (const child of running)
+    child.kill('SIGKILL');
+});
+
+// Starts a program and stops it again on stop(); its output is kept for an error message.
 function start(command, args, options = {}) {
   const child = spawn(command, args, {stdio: ['ignore', 'pipe', 'pipe'], ...options});
+  running.add(child);
   child.output = '';
   for (const stream of [child.stdout, child.stderr].filter(Boolean))
     stream.on('data', (data) => { child.output = (child.output + data).slice(-4000); });
   child.exited = new Promise((done) => child.on('exit', done));
+  child.on('exit', () => running.delete(child));
   child.stop = async () => {
     if (child.exitCode === null && child.signalCode === null) {
       child.kill('SIGTERM');
