@@ -2,7 +2,6 @@
 // (the calculator compiled to WebAssembly) and writes what the core answers into the page. The
 // rules are the core's alone. The page arrives with the start figures already in it; this takes
 // over from there.
-import createArvandelCore from './@ARVANDEL_CORE_JS@';
 
 const fields = ['level', 'artefact', 'class', 'grail'];
 const skills = ['magic', 'sorcery'];
@@ -36,7 +35,9 @@ let core;
 let calc;
 let convention;
 let state;
-let shownRows = {};
+// Each table's rows as last written; at first, as the built page holds them.
+const shownRows = Object.fromEntries(
+    lists.map((list) => [list, byId(list + '-table').tBodies[0].innerHTML]));
 let settleTimer = 0;
 let announced = '';
 let addressPending = false;
@@ -232,12 +233,22 @@ function keepForOffline() {
     window.addEventListener('load', () => setTimeout(whenIdle, 2000), {once: true});
 }
 
+// Lets the browser handle input and paint between the steps of the start, so that none holds
+// the page for long on a slow phone.
+const nextTurn = () => new Promise((resolve) => setTimeout(resolve));
+
 async function start() {
   setUpAbout();
+  // The core's script is loaded beside this one (the page preloads it) and run in a turn of
+  // its own.
+  const loading = import('./@ARVANDEL_CORE_JS@');
   convention = numberConvention();
+  await nextTurn();
+  const {default: createArvandelCore} = await loading;
   core = await createArvandelCore({
     locateFile: () => new URL('@ARVANDEL_CORE_WASM@', import.meta.url).href,
   });
+  await nextTurn();
   newCalculator();
   if (location.hash.length > 1)
     calc.restore(location.hash.slice(1));

@@ -1,7 +1,7 @@
 # Assembles the web page in the build folder, and arvandel-<version>-web.zip of it:
 #   cmake -DSOURCE=<checkout> -DSITE=<build folder> -DMODULE=<folder of arvandel-core.js/.wasm>
 #         -DNODE=<node> -DPRERENDER=<arvandel_prerender's .js> -DCONVERT=<ImageMagick's convert>
-#         -DVERSION=<version> -DDESCRIPTION=<text>
+#         -DVERSION=<version> -DDESCRIPTION=<text> [-DEMSCRIPTEN_LICENCE=<Emscripten's copyright>]
 #         -DSOURCE_ARCHIVE=<the project's source archive in the build folder, or empty>
 #         [-DPRECOMPRESS=OFF] -P site.cmake
 # PRECOMPRESS=OFF leaves out the compressed copies, for a site that only a test serves.
@@ -16,6 +16,8 @@
 #   service-worker.js, arvandel.webmanifest,  for visits without a connection, and to install
 #   favicon-32.png, icon-*.png, icon-*.webp   the page as an app
 #   LICENSE.txt, CREDITS.txt                  the licence, and the pictures' credits
+#   EMSCRIPTEN-COPYRIGHT.txt                  the copyright and licences of Emscripten's
+#                                             runtime and libraries in the core's module
 #   arvandel-<version>-source.tar.gz          the project's source (cmake/source-archive.cmake)
 # and gzip and Brotli copies beside the text and WebAssembly files, for hosts that serve them.
 set(ARVANDEL_VERSION ${VERSION})
@@ -68,6 +70,17 @@ arvandel_hashed_copy(ARVANDEL_PAGE_CSS ${work}/page.css arvandel-page css)
 execute_process(COMMAND ${NODE} ${PRERENDER} OUTPUT_FILE ${work}/start.cmake
     COMMAND_ERROR_IS_FATAL ANY)
 include(${work}/start.cmake)
+configure_file(${SOURCE}/LICENSE ${SITE}/LICENSE.txt COPYONLY)
+configure_file(${SOURCE}/assets/CREDITS.md ${SITE}/CREDITS.txt COPYONLY)
+set(licences LICENSE.txt CREDITS.txt)
+set(ARVANDEL_EMSCRIPTEN_LINK "")
+file(REMOVE ${SITE}/EMSCRIPTEN-COPYRIGHT.txt)
+if(EMSCRIPTEN_LICENCE)
+    configure_file(${EMSCRIPTEN_LICENCE} ${SITE}/EMSCRIPTEN-COPYRIGHT.txt COPYONLY)
+    list(APPEND licences EMSCRIPTEN-COPYRIGHT.txt)
+    set(ARVANDEL_EMSCRIPTEN_LINK
+        " ·\n  <a href=\"EMSCRIPTEN-COPYRIGHT.txt\">Licences of the compiled-in libraries</a>")
+endif()
 if(SOURCE_ARCHIVE)
     set(ARVANDEL_SOURCE_LINK " ·\n  <a href=\"${SOURCE_ARCHIVE}\">Source code</a>")
 else()
@@ -91,8 +104,6 @@ file(REMOVE_RECURSE ${SITE}/spells)
 foreach(picture IN LISTS pictures)
     configure_file(${SOURCE}/assets/${picture} ${SITE}/${picture} COPYONLY)
 endforeach()
-configure_file(${SOURCE}/LICENSE ${SITE}/LICENSE.txt COPYONLY)
-configure_file(${SOURCE}/assets/CREDITS.md ${SITE}/CREDITS.txt COPYONLY)
 file(REMOVE_RECURSE ${work})
 
 set(files index.html ${ARVANDEL_PAGE_JS} ${ARVANDEL_PAGE_CSS} ${ARVANDEL_CORE_JS}
