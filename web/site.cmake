@@ -72,12 +72,10 @@ execute_process(COMMAND ${NODE} ${PRERENDER} OUTPUT_FILE ${work}/start.cmake
 include(${work}/start.cmake)
 configure_file(${SOURCE}/LICENSE ${SITE}/LICENSE.txt COPYONLY)
 configure_file(${SOURCE}/assets/CREDITS.md ${SITE}/CREDITS.txt COPYONLY)
-set(licences LICENSE.txt CREDITS.txt)
 set(ARVANDEL_EMSCRIPTEN_LINK "")
 file(REMOVE ${SITE}/EMSCRIPTEN-COPYRIGHT.txt)
 if(EMSCRIPTEN_LICENCE)
     configure_file(${EMSCRIPTEN_LICENCE} ${SITE}/EMSCRIPTEN-COPYRIGHT.txt COPYONLY)
-    list(APPEND licences EMSCRIPTEN-COPYRIGHT.txt)
     set(ARVANDEL_EMSCRIPTEN_LINK
         " ·\n  <a href=\"EMSCRIPTEN-COPYRIGHT.txt\">Licences of the compiled-in libraries</a>")
 endif()
@@ -109,8 +107,7 @@ file(REMOVE_RECURSE ${work})
 set(files index.html ${ARVANDEL_PAGE_JS} ${ARVANDEL_PAGE_CSS} ${ARVANDEL_CORE_JS}
     ${ARVANDEL_CORE_WASM} ${ARVANDEL_BACKGROUND} ${ARVANDEL_STRIP} arvandel.webmanifest
     favicon-32.png icon-192.png icon-192.webp icon-512.webp icon-maskable-512.png ${pictures}
-    LICENSE.txt
-    CREDITS.txt)
+    LICENSE.txt CREDITS.txt)
 
 # The service worker keeps every file of the page for visits without a connection; the folder's
 # own address ("./") stands for index.html. Its cache is named for the release and the files'
@@ -130,6 +127,9 @@ configure_file(${SOURCE}/web/service-worker.js.in ${SITE}/service-worker.js @ONL
 list(APPEND files service-worker.js)
 
 # In the zip, though not among what a visitor's browser keeps.
+if(EMSCRIPTEN_LICENCE)
+    list(APPEND files EMSCRIPTEN-COPYRIGHT.txt)
+endif()
 if(SOURCE_ARCHIVE)
     list(APPEND files ${SOURCE_ARCHIVE})
 endif()
