@@ -10,10 +10,11 @@
 int main(int argc, char **argv) {
     if (std::setlocale(LC_ALL, "") == nullptr) {
         const char *named = std::getenv("LC_ALL");
-        std::fprintf(stderr, "The C library has no locale %s (LOCPATH %s): not run.\n",
+        // A test that silently ran under another locale would prove nothing.
+        std::fprintf(stderr, "The C library has no locale %s (LOCPATH %s).\n",
                      named != nullptr ? named : "(unnamed)",
                      std::getenv("LOCPATH") != nullptr ? std::getenv("LOCPATH") : "unset");
-        return ARVANDEL_LOCALE_MISSING; // CTest reports the test as skipped
+        return EXIT_FAILURE;
     }
     std::printf("C library locale: %s, decimal point \"%s\"\n", std::setlocale(LC_ALL, nullptr),
                 std::localeconv()->decimal_point);
