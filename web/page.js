@@ -49,9 +49,9 @@ function newCalculator() {
 }
 
 // A rejected text keeps the last figures; the field says so, and which value is still in use.
-function showField(id, typed) {
+function showField(id) {
   const input = byId(id);
-  const field = typed || state.fields[id];
+  const field = state.fields[id];
   if (input.value !== field.text)
     input.value = field.text;
   const rejected = field.text !== field.accepted;
@@ -96,16 +96,12 @@ function showTables() {
   }
 }
 
-// Writes the calculator's state into the page. `typing` is the field being typed into, whose
-// text stays as the visitor has it.
-function show(typing) {
+// Writes the calculator's state into the page: a field's text is rewritten only where it
+// differs from the one the calculator holds (a restored link's, say).
+function show() {
   state = JSON.parse(calc.state());
-  for (const id of fields) {
-    if (id === typing)
-      showField(id, {text: byId(id).value, accepted: state.fields[id].accepted});
-    else
-      showField(id);
-  }
+  for (const id of fields)
+    showField(id);
   for (const id of skills) {
     if (byId(id).value !== state.skills[id])
       byId(id).value = state.skills[id];
@@ -153,8 +149,8 @@ function settled() {
   }
 }
 
-function changed(typing) {
-  show(typing);
+function changed() {
+  show();
   writeAddress();
   clearTimeout(settleTimer);
   settleTimer = setTimeout(settled, settleMilliseconds);
@@ -164,7 +160,7 @@ function onInput(event) {
   const id = event.target.id;
   if (fields.includes(id)) {
     calc.type(id, event.target.value);
-    changed(id);
+    changed();
   } else if (skills.includes(id)) {
     calc.chooseSkill(id, event.target.value);
     changed();
