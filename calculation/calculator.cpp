@@ -113,6 +113,18 @@ std::optional<std::string> linkValue(std::string_view fragment, std::string_view
 
 } // namespace
 
+std::string_view LinkKey(HeroField field) {
+    return fieldKeys[at(field)];
+}
+
+std::string_view LinkKey(HeroSkill skill) {
+    return skillKeys[at(skill)];
+}
+
+std::string_view LinkKey(SpellList list) {
+    return spellKeys[at(list)];
+}
+
 Calculator::Calculator(NumberConvention convention) : numbers(std::move(convention)) {
     FillDamageSpells();
     for (std::ptrdiff_t i = 1; i <= Spells.count(); ++i) {
@@ -249,35 +261,35 @@ std::string Calculator::fragment() const {
         link += percentEncoded(value);
     };
     const auto addField = [&](HeroField field) {
-        add(fieldKeys[at(field)],
+        add(LinkKey(field),
             ConvertNumberText(acceptedText(field), numbers, plainConvention).value_or(""));
     };
     addField(HeroField::Level);
     for (const HeroSkill list : heroSkills)
-        add(skillKeys[at(list)], skill(list));
+        add(LinkKey(list), skill(list));
     for (const HeroField field : {HeroField::Artefact, HeroField::HeroClass, HeroField::Grail})
         addField(field);
     for (const SpellList list : spellLists)
-        add(spellKeys[at(list)], result(list).spellname);
+        add(LinkKey(list), result(list).spellname);
     return link;
 }
 
 void Calculator::restore(std::string_view fragment) {
     const auto restoreField = [&](HeroField field) {
-        if (const auto value = linkValue(fragment, fieldKeys[at(field)])) {
+        if (const auto value = linkValue(fragment, LinkKey(field))) {
             if (const auto typed = ConvertNumberText(*value, plainConvention, numbers))
                 type(field, *typed);
         }
     };
     restoreField(HeroField::Level);
     for (const HeroSkill list : heroSkills) {
-        if (const auto value = linkValue(fragment, skillKeys[at(list)]))
+        if (const auto value = linkValue(fragment, LinkKey(list)))
             chooseSkill(list, *value);
     }
     for (const HeroField field : {HeroField::Artefact, HeroField::HeroClass, HeroField::Grail})
         restoreField(field);
     for (const SpellList list : spellLists) {
-        if (const auto value = linkValue(fragment, spellKeys[at(list)]))
+        if (const auto value = linkValue(fragment, LinkKey(list)))
             chooseSpell(list, *value);
     }
 }

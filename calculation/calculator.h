@@ -22,6 +22,11 @@ inline constexpr std::array<HeroField, 4> heroFields{HeroField::Level, HeroField
 enum class HeroSkill { Magic, Sorcery };
 inline constexpr std::array<HeroSkill, 2> heroSkills{HeroSkill::Magic, HeroSkill::Sorcery};
 
+// The name of each input in a link ("level", "magic", "damage", ...), which shared links keep.
+std::string_view LinkKey(HeroField field);
+std::string_view LinkKey(HeroSkill skill);
+std::string_view LinkKey(SpellList list);
+
 // What one of the three spell groups shows for its selected spell.
 struct SpellResult {
     std::string spellname;   // the selected spell

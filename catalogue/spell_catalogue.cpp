@@ -74,6 +74,19 @@ std::span<const SpellRow> spellTable() {
     return table;
 }
 
+std::string PictureName(std::string_view spellname) {
+    std::string name;
+    for (const char c : spellname) {
+        if (c == ' ')
+            name += '-';
+        else if (c >= 'A' && c <= 'Z')
+            name += static_cast<char>(c - 'A' + 'a');
+        else
+            name += c;
+    }
+    return name;
+}
+
 bool SpellCollection::add(std::unique_ptr<Spell> spell) {
     if (!spell || keys.contains(spell->Spellname))
         return false;

@@ -34,6 +34,10 @@ struct SpellRow {
 // The 56 built-in spells in catalogue order: the order of the spell lists and of every scan.
 std::span<const SpellRow> spellTable();
 
+// The name of a spell's picture, without folder or extension: the spell's name lower-cased, blanks
+// as hyphens ("Magic Fist" -> "magic-fist"). The artwork generator names its files the same way.
+std::string PictureName(std::string_view spellname);
+
 // The catalogue: an ordered collection indexed from 1, each entry also registered under
 // its name so that no name can be added twice. Owns its records.
 class SpellCollection {

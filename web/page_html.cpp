@@ -6,17 +6,12 @@ namespace arvandel::page {
 
 namespace {
 
-constexpr std::array<std::string_view, heroFields.size()> fieldKeys{"level", "artefact", "class",
-                                                                    "grail"};
-constexpr std::array<std::string_view, heroSkills.size()> skillKeys{"magic", "sorcery"};
-constexpr std::array<std::string_view, spellLists.size()> spellKeys{"damage", "spell", "summon"};
-
+// The input whose link key is `wanted`.
 template <typename Enum, std::size_t size>
-std::optional<Enum> find(const std::array<std::string_view, size> &keys,
-                         const std::array<Enum, size> &values, std::string_view wanted) {
-    for (std::size_t i = 0; i < size; ++i) {
-        if (keys[i] == wanted)
-            return values[i];
+std::optional<Enum> named(const std::array<Enum, size> &inputs, std::string_view wanted) {
+    for (const Enum input : inputs) {
+        if (LinkKey(input) == wanted)
+            return input;
     }
     return std::nullopt;
 }
@@ -32,27 +27,27 @@ std::string shownResult(SpellList list, const SpellTableRow &row) {
 } // namespace
 
 std::string_view key(HeroField field) {
-    return fieldKeys[static_cast<std::size_t>(field)];
+    return LinkKey(field);
 }
 
 std::string_view key(HeroSkill list) {
-    return skillKeys[static_cast<std::size_t>(list)];
+    return LinkKey(list);
 }
 
 std::string_view key(SpellList list) {
-    return spellKeys[static_cast<std::size_t>(list)];
+    return LinkKey(list);
 }
 
 std::optional<HeroField> fieldNamed(std::string_view wanted) {
-    return find(fieldKeys, heroFields, wanted);
+    return named(heroFields, wanted);
 }
 
 std::optional<HeroSkill> skillNamed(std::string_view wanted) {
-    return find(skillKeys, heroSkills, wanted);
+    return named(heroSkills, wanted);
 }
 
 std::optional<SpellList> listNamed(std::string_view wanted) {
-    return find(spellKeys, spellLists, wanted);
+    return named(spellLists, wanted);
 }
 
 std::string escaped(std::string_view text) {
@@ -80,16 +75,7 @@ std::string escaped(std::string_view text) {
 }
 
 std::string pictureFile(std::string_view spellname) {
-    std::string file = "spells/";
-    for (const char c : spellname) {
-        if (c == ' ')
-            file += '-';
-        else if (c >= 'A' && c <= 'Z')
-            file += static_cast<char>(c - 'A' + 'a');
-        else
-            file += c;
-    }
-    return file + ".png";
+    return "spells/" + PictureName(spellname) + ".png";
 }
 
 std::string tableRows(const Calculator &calculator, SpellList list, SpellOrder order) {

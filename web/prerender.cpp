@@ -6,6 +6,7 @@
 // template (index.html.in) names the ones it uses.
 
 #include "calculation/calculator.h"
+#include "calculation/information.h"
 #include "web/page_html.h"
 
 #include <cstdio>
@@ -82,6 +83,11 @@ int main() {
         add(prefix + "heading", page::escaped(heading));
         add(prefix + "rows", page::tableRows(calculator, list, SpellOrder::StrongestFirst));
     }
+    add("about_title", page::escaped(InformationTitle));
+    std::string about;
+    for (const std::string &paragraph : InformationParagraphs(ARVANDEL_VERSION))
+        about += "<p>" + page::escaped(paragraph) + "</p>";
+    add("about", about);
     std::fflush(stdout);
     return written ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "window/main_window.h"
 
+#include "calculation/information.h"
 #include "window/embedded_assets.h"
 #include "window/figure_label.h"
 #include "window/qt_text.h"
@@ -255,7 +256,7 @@ void Form1::createControls() {
 
     Command2 = place<QPushButton>(this, "Command2", twips(8520, 0, 375, 375), QStringLiteral("?"));
     Command2->setFont(helpButtonFont());
-    Command2->setAccessibleName(tr("About Arvandel"));
+    Command2->setAccessibleName(qtText(InformationTitle));
 
     for (QComboBox *list : {cboDamageS, cboSpell, cboSummon})
         list->setEditText(QStringLiteral("Combo1"));
@@ -444,14 +445,11 @@ void Form1::HeroStatChange() {
 // ---- Information ----
 
 void Form1::Command2_Click() {
-    const QString text = tr("Arvandel %1\n"
-                            "Shows how strong a hero's spells are: the damage they deal, the hit "
-                            "points or lives they give and the creatures they summon.\n"
-                            "Contact: arvandel@example.org\n"
-                            "Spell pictures made from game-icons.net glyphs (CC BY 3.0).")
-                             .arg(QStringLiteral(ARVANDEL_VERSION));
-    auto *box =
-        new QMessageBox(QMessageBox::Warning, tr("About Arvandel"), text, QMessageBox::Ok, this);
+    QStringList paragraphs;
+    for (const std::string &paragraph : InformationParagraphs(ARVANDEL_VERSION))
+        paragraphs << qtText(paragraph);
+    auto *box = new QMessageBox(QMessageBox::Warning, qtText(InformationTitle),
+                                paragraphs.join(u'\n'), QMessageBox::Ok, this);
     box->setWindowModality(Qt::ApplicationModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->exec();

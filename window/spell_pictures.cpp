@@ -1,13 +1,14 @@
 #include "window/spell_pictures.h"
 
 #include "catalogue/spell_catalogue.h"
+#include "window/qt_text.h"
 
 #include <algorithm>
 
 namespace arvandel {
 
 QString spellPicturePath(const QString &spellname) {
-    return QStringLiteral(":/spells/%1.png").arg(spellname.toLower().replace(u' ', u'-'));
+    return QStringLiteral(":/spells/%1.png").arg(qtText(PictureName(utf8(spellname))));
 }
 
 QPixmap spellPicture(const QString &spellname) {

@@ -9,8 +9,8 @@ namespace arvandel {
 // program; a null pixmap for a name that is no spell.
 QPixmap spellPicture(const QString &spellname);
 
-// Resource path of a spell's picture: the name lower-cased, blanks as hyphens
-// ("Magic Fist" -> ":/spells/magic-fist.png"). The artwork generator names files the same way.
+// Resource path of a spell's picture: ":/spells/" and its picture name, e.g.
+// ":/spells/magic-fist.png".
 QString spellPicturePath(const QString &spellname);
 
 } // namespace arvandel
