@@ -193,12 +193,13 @@ const std::string &Calculator::acceptedText(HeroField field) const {
 }
 
 bool Calculator::chooseSkill(HeroSkill list, std::string_view level) {
-    if (std::find(levels.begin(), levels.end(), level) == levels.end())
+    const auto item = std::find(levels.begin(), levels.end(), level);
+    if (item == levels.end())
         return false;
-    const std::optional<double> term = SkillBonus(level, numbers);
+    const std::optional<double> term = SkillBonus(*item, numbers);
     if (!term)
         return false;
-    skills[at(list)] = level;
+    skills[at(list)] = *item;
     (list == HeroSkill::Magic ? modifiers.MagicSkillBonus : modifiers.SorceryBonus) = *term;
     HeroStatChange();
     return true;

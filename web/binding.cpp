@@ -3,6 +3,7 @@
 // built a property at a time).
 
 #include "calculation/calculator.h"
+#include "web/json_text.h"
 #include "web/page_html.h"
 
 #include <emscripten/bind.h>
@@ -13,37 +14,14 @@ namespace arvandel::page {
 
 namespace {
 
-// A JSON string: quotes, backslashes and control characters escaped, everything else as its
-// UTF-8 bytes.
-void appendJson(std::string &json, std::string_view text) {
-    static constexpr std::string_view hex = "0123456789abcdef";
-    json += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (c == '\n') {
-            json += "\\n";
-        } else if (byte < 0x20) {
-            json += "\\u00";
-            json += hex[byte >> 4];
-            json += hex[byte & 0xF];
-        } else {
-            json += c;
-        }
-    }
-    json += '"';
-}
-
 // "key":"value" after a separator when not the first member.
 void member(std::string &json, bool &first, std::string_view name, std::string_view value) {
     if (!first)
         json += ',';
     first = false;
-    appendJson(json, name);
+    appendJsonString(json, name);
     json += ':';
-    appendJson(json, value);
+    appendJsonString(json, value);
 }
 
 // "key": before a nested object or array.
@@ -51,7 +29,7 @@ void memberName(std::string &json, bool &first, std::string_view name) {
     if (!first)
         json += ',';
     first = false;
-    appendJson(json, name);
+    appendJsonString(json, name);
     json += ':';
 }
 

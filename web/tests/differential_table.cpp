@@ -10,6 +10,7 @@
 // The JSON is written as JavaScript's JSON.stringify writes it, so that both sides can be
 // compared byte for byte.
 #include "calculation/calculator.h"
+#include "web/json_text.h"
 
 #include <array>
 #include <cctype>
@@ -243,50 +244,8 @@ private:
     std::mt19937_64 &random;
 };
 
-// A string as JSON.stringify writes it: only '"', '\\' and the controls below U+0020 escaped,
-// everything else as it is.
-void appendJson(std::string &out, std::string_view text) {
-    static constexpr std::string_view hex = "0123456789abcdef";
-    out += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (byte < 0x20) {
-                out += "\\u00";
-                out += hex[byte >> 4];
-                out += hex[byte & 0xF];
-            } else {
-                out += c;
-            }
-        }
-    }
-    out += '"';
-}
-
 void appendKey(std::string &out, std::string_view key) {
-    appendJson(out, key);
+    arvandel::appendJsonString(out, key);
     out += ':';
 }
 
@@ -298,9 +257,9 @@ void appendState(std::string &out, const Calculator &calculator) {
             out += ',';
         appendKey(out, fieldNames[i]);
         out += '[';
-        appendJson(out, calculator.text(arvandel::heroFields[i]));
+        arvandel::appendJsonString(out, calculator.text(arvandel::heroFields[i]));
         out += ',';
-        appendJson(out, calculator.acceptedText(arvandel::heroFields[i]));
+        arvandel::appendJsonString(out, calculator.acceptedText(arvandel::heroFields[i]));
         out += ']';
     }
     out += "},\"skills\":{";
@@ -308,7 +267,7 @@ void appendState(std::string &out, const Calculator &calculator) {
         if (i > 0)
             out += ',';
         appendKey(out, skillNames[i]);
-        appendJson(out, calculator.skill(arvandel::heroSkills[i]));
+        arvandel::appendJsonString(out, calculator.skill(arvandel::heroSkills[i]));
     }
     out += "},\"results\":{";
     for (std::size_t i = 0; i < arvandel::spellLists.size(); ++i) {
@@ -321,14 +280,14 @@ void appendState(std::string &out, const Calculator &calculator) {
                                         &shown.result, &shown.explanation}) {
             if (part != &shown.spellname)
                 out += ',';
-            appendJson(out, *part);
+            arvandel::appendJsonString(out, *part);
         }
         out += ']';
     }
     out += "},\"announcement\":";
-    appendJson(out, calculator.announcement());
+    arvandel::appendJsonString(out, calculator.announcement());
     out += ",\"fragment\":";
-    appendJson(out, calculator.fragment());
+    arvandel::appendJsonString(out, calculator.fragment());
 }
 
 void appendTables(std::string &out, const Calculator &calculator) {
@@ -348,13 +307,13 @@ void appendTables(std::string &out, const Calculator &calculator) {
             for (std::size_t r = 0; r < tables[i].rows.size(); ++r) {
                 const arvandel::SpellTableRow &row = tables[i].rows[r];
                 out += r > 0 ? ",[" : "[";
-                appendJson(out, row.spellname);
+                arvandel::appendJsonString(out, row.spellname);
                 out += ',';
-                appendJson(out, row.basePower);
+                arvandel::appendJsonString(out, row.basePower);
                 out += ',';
-                appendJson(out, row.result);
+                arvandel::appendJsonString(out, row.result);
                 out += ',';
-                appendJson(out, row.caption);
+                arvandel::appendJsonString(out, row.caption);
                 out += ']';
             }
             out += ']';
@@ -376,9 +335,9 @@ int main(int argc, char **argv) {
         const NumberConvention &numbers = row.pick(conventions);
         Calculator calculator(numbers);
         std::string inputs = "{\"decimal\":";
-        appendJson(inputs, numbers.decimal);
+        arvandel::appendJsonString(inputs, numbers.decimal);
         inputs += ",\"minus\":";
-        appendJson(inputs, numbers.minus);
+        arvandel::appendJsonString(inputs, numbers.minus);
         inputs += ",\"steps\":[";
         std::string answers = "{\"answers\":[";
         const int steps = static_cast<int>(row.below(8)) + 1;
@@ -394,25 +353,25 @@ int main(int argc, char **argv) {
                 const std::string text = row.fieldText(numbers);
                 answer = calculator.type(arvandel::heroFields[field], text);
                 inputs += "[\"type\",";
-                appendJson(inputs, fieldNames[field]);
+                arvandel::appendJsonString(inputs, fieldNames[field]);
                 inputs += ',';
-                appendJson(inputs, text);
+                arvandel::appendJsonString(inputs, text);
             } else if (kind < 62) {
                 const std::size_t list = row.below(skillNames.size());
                 const std::string level = row.skillLevel();
                 answer = calculator.chooseSkill(arvandel::heroSkills[list], level);
                 inputs += "[\"skill\",";
-                appendJson(inputs, skillNames[list]);
+                arvandel::appendJsonString(inputs, skillNames[list]);
                 inputs += ',';
-                appendJson(inputs, level);
+                arvandel::appendJsonString(inputs, level);
             } else if (kind < 80) {
                 const std::size_t list = row.below(spellListNames.size());
                 const std::string name = row.spellName(calculator, arvandel::spellLists[list]);
                 answer = calculator.chooseSpell(arvandel::spellLists[list], name);
                 inputs += "[\"spell\",";
-                appendJson(inputs, spellListNames[list]);
+                arvandel::appendJsonString(inputs, spellListNames[list]);
                 inputs += ',';
-                appendJson(inputs, name);
+                arvandel::appendJsonString(inputs, name);
             } else {
                 // Half of the links come from another calculator, as a shared link does.
                 std::string link;
@@ -425,7 +384,7 @@ int main(int argc, char **argv) {
                 }
                 calculator.restore(link);
                 inputs += "[\"restore\",";
-                appendJson(inputs, link);
+                arvandel::appendJsonString(inputs, link);
                 answers += "null";
                 inputs += ']';
                 continue;
