@@ -1,4 +1,4 @@
-# Reads the record that scripts/windows-qt and scripts/web-qt leave in the Qt they build:
+# Reads the record that scripts/windows-qt leaves in the Qt it builds:
 # sets ARVANDEL_QT_VERSION, ARVANDEL_QT_SOURCE_PACKAGE, ARVANDEL_QT_SOURCE_VERSION, and
 # ARVANDEL_QT_OPTIONS (one indented option a line), or leaves them unset for a Qt built
 # otherwise. Usable at configure time and in cmake -P scripts.
