@@ -67,10 +67,18 @@ function showField(id) {
     hint = document.createElement('span');
     hint.id = id + '-hint';
     hint.className = 'hint';
+    // Where the hint stands away from its field (under the window), it names the field; the
+    // field already has that name for screen readers.
+    const of = document.createElement('span');
+    of.className = 'hint-of';
+    of.setAttribute('aria-hidden', 'true');
+    of.textContent = input.labels[0].textContent;
+    hint.append(of, document.createElement('span'));
     input.parentElement.append(hint);
   }
-  setText(hint, `Not a value this field takes; the figures still use ${field.accepted}. ` +
-                `Type a number, with “${convention.decimal}” before any decimals.`);
+  setText(hint.lastChild,
+          `Not a value this field takes; the figures still use ${field.accepted}. ` +
+              `Type a number, with “${convention.decimal}” before any decimals.`);
   input.setAttribute('aria-invalid', 'true');
   input.setAttribute('aria-describedby', hint.id);
 }
