@@ -3,9 +3,12 @@
 // the way, to a browser that accepts gzip. Each response is logged with the bytes it sent and
 // the bytes a host serving Brotli would have sent (the .br copy, or the file compressed at
 // Brotli's highest quality), since Chromium asks for Brotli over HTTPS only.
+// Run as a program, it serves a folder until stopped, and prints each response:
+//   node serve.mjs <folder> [port]       (scripts/serve-web)
 import {readFileSync, statSync} from 'node:fs';
 import {createServer} from 'node:http';
-import {extname, join, normalize, sep} from 'node:path';
+import {extname, join, normalize, resolve, sep} from 'node:path';
+import {pathToFileURL} from 'node:url';
 import {brotliCompressSync, constants, gzipSync} from 'node:zlib';
 
 const types = {
@@ -56,17 +59,24 @@ function encodings(file) {
   return found;
 }
 
-// Serves `folder` on an unused port of 127.0.0.1. Resolves to
+// Serves `folder` on `port` of 127.0.0.1 (by default an unused one). Resolves to
 //   {url, close(), serveFrom(folder), log, bytesSent()}:
 // serveFrom puts another folder at the same address, as a new release does; log holds one
-// {path, status, sent, gzip, br} per response (gzip and br: the bytes with that encoding).
-export function serve(folder) {
+// {path, status, sent, gzip, br} per response (gzip and br: the bytes with that encoding), or,
+// with `print`, each response is printed instead.
+export function serve(folder, {port = 0, print = false} = {}) {
   const log = [];
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const file = normalize(join(folder, path.endsWith('/') ? path + 'index.html' : path));
     const entry = {path, status: 200, sent: 0, gzip: 0, br: 0};
-    log.push(entry);
+    if (print) {
+      response.on('finish', () => console.log(
+          `${request.method} ${path} ${entry.status} ${entry.sent} bytes` +
+          (entry.encoding ? ` ${entry.encoding}` : '')));
+    } else {
+      log.push(entry);
+    }
     if (file !== folder && !file.startsWith(folder + sep)) {
       entry.status = 403;
       response.writeHead(403).end();
@@ -93,12 +103,13 @@ export function serve(folder) {
     if (copy.gzip)
       headers['Vary'] = 'Accept-Encoding';
     if (gzip)
-      headers['Content-Encoding'] = 'gzip';
+      headers['Content-Encoding'] = entry.encoding = 'gzip';
     response.writeHead(200, headers);
     response.end(request.method === 'HEAD' ? undefined : body);
   });
-  return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () => {
+  return new Promise((resolve, reject) => {
+    server.on('error', reject);
+    server.listen(port, '127.0.0.1', () => {
       resolve({
         url: `http://127.0.0.1:${server.address().port}/`,
         log,
@@ -111,4 +122,15 @@ export function serve(folder) {
       });
     });
   });
+}
+
+if (process.argv[1] && import.meta.url === pathToFileURL(resolve(process.argv[1])).href) {
+  const [folder, port = '0'] = process.argv.slice(2);
+  try {
+    const server = await serve(resolve(folder), {port: Number(port), print: true});
+    console.log(`Arvandel is at ${server.url}`);
+  } catch (error) {
+    console.error(`serve.mjs: ${error.message}`);
+    process.exit(1);
+  }
 }
