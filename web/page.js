@@ -10,6 +10,9 @@ const lists = ['damage', 'spell', 'summon'];
 const settleMilliseconds = 800;
 
 const byId = (id) => document.getElementById(id);
+// Lets the browser handle input and paint before what follows, so that no step of the start,
+// nor of a change, holds the page for long on a slow phone.
+const nextTurn = () => new Promise((resolve) => setTimeout(resolve));
 const form = byId('calculator');
 const announcement = byId('announcement');
 const order = byId('order');
@@ -35,9 +38,10 @@ let core;
 let calc;
 let convention;
 let state;
-// Each table's rows as last written; at first, as the built page holds them.
-const shownRows = Object.fromEntries(
-    lists.map((list) => [list, byId(list + '-table').tBodies[0].innerHTML]));
+// Each table's rows as last written (at first, as the built page holds them), and the count of
+// the times the tables were asked for, by which a writing under way sees that it is outdated.
+const shownRows = {};
+let tablesAsked = 0;
 let settleTimer = 0;
 let announced = '';
 let addressPending = false;
@@ -83,24 +87,35 @@ function showField(id) {
   input.setAttribute('aria-describedby', hint.id);
 }
 
-// The tables' rows come from the core as HTML; a focused row's button keeps the focus.
-function showTables() {
+// A table's rows come from the core as HTML; a focused row's button keeps the focus.
+function showTable(list, strongest) {
+  const body = byId(list + '-table').tBodies[0];
+  shownRows[list] ??= body.innerHTML;
+  const rows = calc.tableRows(list, strongest);
+  if (shownRows[list] === rows)
+    return;
+  const focused = body.contains(document.activeElement) ? document.activeElement.textContent
+                                                       : null;
+  body.innerHTML = rows;
+  shownRows[list] = rows;
+  if (focused !== null) {
+    for (const button of body.querySelectorAll('button')) {
+      if (button.textContent === focused)
+        button.focus();
+    }
+  }
+}
+
+// The tables follow the figures a table a turn, so that neither the start nor a keystroke holds
+// the page for long; a change meanwhile starts them over.
+async function showTables() {
+  const asked = ++tablesAsked;
   const strongest = order.value !== 'catalogue';
   for (const list of lists) {
-    const rows = calc.tableRows(list, strongest);
-    if (shownRows[list] === rows)
-      continue;
-    const body = byId(list + '-table').tBodies[0];
-    const focused = body.contains(document.activeElement) ? document.activeElement.textContent
-                                                         : null;
-    body.innerHTML = rows;
-    shownRows[list] = rows;
-    if (focused !== null) {
-      for (const button of body.querySelectorAll('button')) {
-        if (button.textContent === focused)
-          button.focus();
-      }
-    }
+    await nextTurn();
+    if (asked !== tablesAsked)
+      return;
+    showTable(list, strongest);
   }
 }
 
@@ -236,10 +251,6 @@ function keepForOffline() {
   else
     window.addEventListener('load', () => setTimeout(whenIdle, 2000), {once: true});
 }
-
-// Lets the browser handle input and paint between the steps of the start, so that none holds
-// the page for long on a slow phone.
-const nextTurn = () => new Promise((resolve) => setTimeout(resolve));
 
 async function start() {
   setUpAbout();
