@@ -29,6 +29,24 @@ function numberConvention() {
   }
 }
 
+// Resolves once a worker has looked up the language's number format (number-format-worker.js),
+// or could not; the page's own look-up is quick after it.
+function loadNumberFormats() {
+  return new Promise((resolve) => {
+    // A worker that does not answer in time leaves the loading to the page's look-up.
+    setTimeout(resolve, 1000);
+    try {
+      const worker = new Worker(new URL('./@ARVANDEL_NUMBER_FORMAT_JS@', import.meta.url));
+      worker.onmessage = worker.onerror = () => {
+        worker.terminate();
+        resolve();
+      };
+    } catch (e) {
+      resolve();
+    }
+  });
+}
+
 function setText(element, text) {
   if (element.textContent !== text)
     element.textContent = text;
@@ -257,12 +275,14 @@ async function start() {
   // The core's script is loaded beside this one (the page preloads it) and run in a turn of
   // its own.
   const loading = import('./@ARVANDEL_CORE_JS@');
-  convention = numberConvention();
+  const numberFormats = loadNumberFormats();
   await nextTurn();
   const {default: createArvandelCore} = await loading;
   core = await createArvandelCore({
     locateFile: () => new URL('@ARVANDEL_CORE_WASM@', import.meta.url).href,
   });
+  await numberFormats;
+  convention = numberConvention();
   await nextTurn();
   newCalculator();
   if (location.hash.length > 1)
