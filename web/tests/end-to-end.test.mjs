@@ -133,6 +133,21 @@ for (const engine of engines) {
         await tab.waitFor(() => document.getElementById('grail').getAttribute('aria-invalid') ===
                                     'true', {message: 'the grail field is marked invalid'});
         await waitForResults(tab, ['44', '66', '14'], 'a rejected percentage changes nothing');
+        // Two hints at once: each clear of every control, caption and picture, and of the other.
+        const overlaps = await tab.evaluate(() => {
+          const boxes = (selector) => [...document.querySelectorAll(selector)].map((element) => ({
+            what: element.id || element.textContent.trim(),
+            box: element.getBoundingClientRect(),
+          }));
+          const meet = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 &&
+                                 a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
+          const hints = boxes('.hint');
+          const others = boxes('#calculator :is(input, select, output, label, img, legend, .how)');
+          return hints.flatMap((hint) => [...others, ...hints.filter((other) => other !== hint)]
+              .filter((other) => meet(hint.box, other.box))
+              .map((other) => `${hint.what} over ${other.what}`));
+        });
+        assert.deepEqual(overlaps, [], 'the hints cover nothing');
 
         await tab.retype('#level', '3');
         await waitForResults(tab, ['26', '39', '8'], 'level 3');
