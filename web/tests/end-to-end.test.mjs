@@ -261,9 +261,12 @@ for (const engine of engines) {
 
       it('tables every spell, sorts them, and a chosen row selects its spell', async () => {
         await open('#level=5&magic=3&artefact=10');
+        // Written one a turn, damage first: Summon Imp's 61 comes last.
         await tab.waitFor(() => document.querySelectorAll('#damage-table tbody tr').length === 18 &&
                                     document.getElementById('damage-table').textContent
-                                        .includes('280'),
+                                        .includes('280') &&
+                                    document.getElementById('summon-table').textContent
+                                        .includes('61'),
                           {message: 'the tables follow the link'});
         const lists = ['damage', 'spell', 'summon'];
         const tables = Object.fromEntries(
@@ -281,8 +284,11 @@ for (const engine of engines) {
                          'the selected spells are marked');
 
         await tab.choose('#order', 'catalogue');
+        // The tables are written one a turn: the last one written shows the order has come.
         await tab.waitFor(() => document.querySelector('#damage-table tbody tr button')
-                                    ?.textContent.trim() === 'Magic Fist',
+                                    ?.textContent.trim() === 'Magic Fist' &&
+                                document.querySelector('#summon-table tbody tr button')
+                                    ?.textContent.trim() === 'Raise Skeletons',
                           {message: 'catalogue order'});
         assert.equal((await tableRows(tab, 'summon'))[0].cells[0], 'Raise Skeletons');
 
@@ -291,8 +297,9 @@ for (const engine of engines) {
         assert.equal(await tab.value('#damage'), 'Fireball');
         await tab.waitFor(() => /(^#|&)damage=Fireball(&|$)/.test(location.hash),
                           {message: 'the address follows a row chosen'});
-        assert.deepEqual((await tableRows(tab, 'damage')).filter((row) => row.current)
-                             .map((row) => row.cells[0]), ['Fireball']);
+        await tab.waitFor(() => document.querySelector('#damage-table tr[aria-current="true"]')
+                                    ?.textContent.includes('Fireball'),
+                          {message: "the chosen spell's row is marked"});
 
         await tab.evaluate((selector) => document.querySelector(selector).focus(),
                            await rowButton(tab, 'spell', 'Guardian Angel'));
