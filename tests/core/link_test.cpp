@@ -31,24 +31,21 @@ void perform(Calculator &calculator, std::string_view step) {
     const std::size_t blank = step.find(' ');
     const std::string_view key = step.substr(0, blank);
     const std::string_view text = step.substr(blank + 1);
-    const std::pair<std::string_view, HeroField> fields[] = {{"level", HeroField::Level},
-                                                             {"artefact", HeroField::Artefact},
-                                                             {"class", HeroField::HeroClass},
-                                                             {"grail", HeroField::Grail}};
-    for (const auto &[name, field] : fields) {
-        if (key == name) {
+    for (const HeroField field : heroFields) {
+        if (key == LinkKey(field)) {
             for (std::size_t length = 1; length <= text.size(); ++length)
                 calculator.type(field, text.substr(0, length));
             return;
         }
     }
-    if (key == "magic" || key == "sorcery")
-        calculator.chooseSkill(key == "magic" ? HeroSkill::Magic : HeroSkill::Sorcery, text);
-    else
-        calculator.chooseSpell(key == "damage"  ? SpellList::Damage
-                               : key == "spell" ? SpellList::Other
-                                                : SpellList::Summoning,
-                               text);
+    for (const HeroSkill skill : heroSkills) {
+        if (key == LinkKey(skill))
+            calculator.chooseSkill(skill, text);
+    }
+    for (const SpellList list : spellLists) {
+        if (key == LinkKey(list))
+            calculator.chooseSpell(list, text);
+    }
 }
 
 std::string convert(std::string_view text, const NumberConvention &from,
