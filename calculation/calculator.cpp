@@ -1,6 +1,7 @@
 #include "calculation/calculator.h"
 
 #include "calculation/explanation.h"
+#include "calculation/link_text.h"
 #include "calculation/strength.h"
 
 #include <algorithm>
@@ -50,65 +51,6 @@ SpellResult figures(SpellList list, std::string_view spellname, double basePower
         break;
     }
     return shown;
-}
-
-// Link text: every byte but letters, digits and "-._~" as %XX, so a space is "%20" (a "+" would
-// stay a "+" in a fragment).
-std::string percentEncoded(std::string_view text) {
-    static constexpr std::string_view hex = "0123456789ABCDEF";
-    std::string encoded;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-            c == '-' || c == '.' || c == '_' || c == '~') {
-            encoded += c;
-        } else {
-            encoded += '%';
-            encoded += hex[byte >> 4];
-            encoded += hex[byte & 0xF];
-        }
-    }
-    return encoded;
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// "%XX" back to its byte; a "%" not followed by two hex digits stays as it is.
-std::string percentDecoded(std::string_view text) {
-    std::string decoded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
-            hexValue(text[i + 2]) >= 0) {
-            decoded += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
-            i += 2;
-        } else {
-            decoded += text[i];
-        }
-    }
-    return decoded;
-}
-
-// The value of the first item of the fragment with this key (decoded), if there is one.
-std::optional<std::string> linkValue(std::string_view fragment, std::string_view key) {
-    while (!fragment.empty()) {
-        const std::size_t end = std::min(fragment.find('&'), fragment.size());
-        const std::string_view item = fragment.substr(0, end);
-        fragment.remove_prefix(std::min(end + 1, fragment.size()));
-        const std::size_t equals = item.find('=');
-        if (percentDecoded(item.substr(0, equals)) != key)
-            continue;
-        return equals == std::string_view::npos ? std::string()
-                                                : percentDecoded(item.substr(equals + 1));
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -253,13 +195,16 @@ std::string Calculator::announcement() const {
 }
 
 std::string Calculator::fragment() const {
+    std::string link = heroFragment({});
+    for (const SpellList list : spellLists)
+        AppendLinkItem(link, LinkKey(list), result(list).spellname);
+    return link;
+}
+
+std::string Calculator::heroFragment(std::string_view keyPrefix) const {
     std::string link;
-    const auto add = [&link](std::string_view key, std::string_view value) {
-        if (!link.empty())
-            link += '&';
-        link += key;
-        link += '=';
-        link += percentEncoded(value);
+    const auto add = [&](std::string_view key, std::string_view value) {
+        AppendLinkItem(link, std::string(keyPrefix) + std::string(key), value);
     };
     const auto addField = [&](HeroField field) {
         add(LinkKey(field),
@@ -270,29 +215,34 @@ std::string Calculator::fragment() const {
         add(LinkKey(list), skill(list));
     for (const HeroField field : {HeroField::Artefact, HeroField::HeroClass, HeroField::Grail})
         addField(field);
-    for (const SpellList list : spellLists)
-        add(LinkKey(list), result(list).spellname);
     return link;
 }
 
 void Calculator::restore(std::string_view fragment) {
+    restoreHero(fragment, {});
+    for (const SpellList list : spellLists) {
+        if (const auto value = LinkValue(fragment, LinkKey(list)))
+            chooseSpell(list, *value);
+    }
+}
+
+void Calculator::restoreHero(std::string_view fragment, std::string_view keyPrefix) {
+    const auto valueOf = [&](std::string_view key) {
+        return LinkValue(fragment, std::string(keyPrefix) + std::string(key));
+    };
     const auto restoreField = [&](HeroField field) {
-        if (const auto value = linkValue(fragment, LinkKey(field))) {
+        if (const auto value = valueOf(LinkKey(field))) {
             if (const auto typed = ConvertNumberText(*value, plainConvention, numbers))
                 type(field, *typed);
         }
     };
     restoreField(HeroField::Level);
     for (const HeroSkill list : heroSkills) {
-        if (const auto value = linkValue(fragment, LinkKey(list)))
+        if (const auto value = valueOf(LinkKey(list)))
             chooseSkill(list, *value);
     }
     for (const HeroField field : {HeroField::Artefact, HeroField::HeroClass, HeroField::Grail})
         restoreField(field);
-    for (const SpellList list : spellLists) {
-        if (const auto value = linkValue(fragment, LinkKey(list)))
-            chooseSpell(list, *value);
-    }
 }
 
 std::array<SpellTable, spellLists.size()> Calculator::spellTables(SpellOrder order) const {

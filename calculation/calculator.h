@@ -97,6 +97,10 @@ public:
     // field's text and each list's item go through the same rules. Unknown keys, items a list
     // does not hold and texts that are no number are passed over.
     void restore(std::string_view fragment);
+    // The hero's six inputs alone, as fragment() writes and restore() reads them, each key
+    // after a prefix ("b-level=..." for the prefix "b-"): a second hero in the same link.
+    [[nodiscard]] std::string heroFragment(std::string_view keyPrefix) const;
+    void restoreHero(std::string_view fragment, std::string_view keyPrefix);
 
     // Every spell of the three lists as its group would show it, for the hero as accepted: the
     // strongest result first (equal ones in catalogue order), or in catalogue order.
