@@ -325,3 +325,86 @@ TEST_CASE("the tables compare every spell, ordered by hero A") {
     CHECK(group.killsB->kept == "27,2");
     CHECK(group.killsDifference == "0 (0 %)");
 }
+
+TEST_CASE("a comparison's link lists hero A, hero B and the stack, and opens to them") {
+    const std::string heroA = "level=5&magic=3&sorcery=0&artefact=10&class=0&grail=0&"
+                              "damage=Fireball&spell=Bind%20Wound&summon=Raise%20Skeletons";
+    const struct {
+        const char *name;
+        const NumberConvention &writer;
+        const NumberConvention &reader;
+        std::string opened;
+        std::string written;
+        bool comparing;
+    } rows[] = {
+        {"an old link opens as it did, without a second hero", english, german, heroA, heroA,
+         false},
+        {"every key, in order", german, english,
+         heroA + "&b-level=7.5&b-magic=1&b-sorcery=5&b-artefact=0&b-class=12.5&b-grail=-0&"
+                 "target-hp=34&target-count=10",
+         heroA + "&b-level=7.5&b-magic=1&b-sorcery=5&b-artefact=0&b-class=12.5&b-grail=-0&"
+                 "target-hp=34&target-count=10",
+         true},
+        {"keys in another order are written in order, the stack's value as its digits",
+         commaAndMinusSign, english, "target-count=%2010%20&b-grail=3&" + heroA + "&target-hp=0034",
+         heroA + "&b-level=5&b-magic=3&b-sorcery=0&b-artefact=10&b-class=0&b-grail=3&"
+                 "target-hp=34&target-count=10",
+         true},
+        {"a missing b- key takes hero A's value", english, english, heroA + "&b-magic=5",
+         heroA + "&b-level=5&b-magic=5&b-sorcery=0&b-artefact=10&b-class=0&b-grail=0", true},
+        {"any b- key opens comparing, whatever its value", english, english,
+         heroA + "&b-level=abc&b-sorcery=9",
+         heroA + "&b-level=5&b-magic=3&b-sorcery=0&b-artefact=10&b-class=0&b-grail=0", true},
+        {"a b- key's value goes through the field's rule", english, english,
+         heroA + "&b-level=71&b-class=101&b-artefact=100",
+         heroA + "&b-level=5&b-magic=3&b-sorcery=0&b-artefact=100&b-class=0&b-grail=0", true},
+        {"other b- keys are unknown keys", english, english, heroA + "&b-damage=Inferno&b-=1",
+         heroA, false},
+        {"the first of a repeated key counts", english, english,
+         heroA + "&b-level=3&b-level=4&target-hp=6&target-hp=7&target-count=2",
+         heroA + "&b-level=3&b-magic=3&b-sorcery=0&b-artefact=10&b-class=0&b-grail=0&"
+                 "target-hp=6&target-count=2",
+         true},
+        {"a stack field's value out of its rule is passed over", english, english,
+         heroA + "&target-hp=1e30&target-count=34.0", heroA, false},
+        {"a stack of one field only", english, english,
+         heroA + "&target-hp=1234567890123456789012345678901234567890&target-count=999999",
+         heroA + "&target-count=999999", false},
+        {"hostile bytes", english, english,
+         heroA + "&b-level=%00%FF&target-hp=%3Cb%3E&target-count=-5&b-%",
+         heroA + "&b-level=5&b-magic=3&b-sorcery=0&b-artefact=10&b-class=0&b-grail=0", true},
+    };
+    for (const auto &row : rows) {
+        INFO(row.name);
+        Comparison written(row.writer);
+        written.restore(row.opened);
+        CHECK(written.comparing() == row.comparing);
+        const std::string link = written.fragment();
+        CHECK(link == row.written);
+
+        Comparison opened(row.reader);
+        opened.restore(link);
+        CHECK(opened.fragment() == link);
+        CHECK(opened.comparing() == row.comparing);
+        CHECK(opened.heroA().hero() == written.heroA().hero());
+        if (row.comparing)
+            CHECK(opened.heroB()->hero() == written.heroB()->hero());
+        for (const StackField field : stackFields)
+            CHECK(opened.stackValue(field) == written.stackValue(field));
+    }
+}
+
+TEST_CASE("links that open no comparison open as the calculator opens them") {
+    for (const std::string &link :
+         {std::string(), fireball, std::string("level=3&level=4&colour=red&&=5&level"),
+          std::string("level=12,5&damage=Holy+Word")}) {
+        INFO(link);
+        Calculator calculator(german);
+        calculator.restore(link);
+        Comparison comparison(german);
+        comparison.restore(link);
+        CHECK_FALSE(comparison.comparing());
+        CHECK(comparison.fragment() == calculator.fragment());
+        CHECK(comparison.announcement() == calculator.announcement());
+    }
+}
