@@ -19,6 +19,41 @@ const std::string fireball = "level=5&magic=3&artefact=10&damage=Fireball";
 
 } // namespace
 
+// Every figure the page shows reads back to its own digits: nothing is lost or invented on the
+// way into decimal arithmetic.
+TEST_CASE("a shown figure's digits are read exactly") {
+    const struct {
+        const char *name;
+        double value;
+    } rows[] = {
+        {"a whole number", 102.00000000000001},
+        {"a fraction", 79.8},
+        {"a negative fraction", -0.1},
+        {"fifteen digits", 123456789.012345},
+        {"the least shown", 1e-15},
+        {"below the least digit shown", 4e-16},
+        {"the largest shown", 1.7976931348623157e308},
+        {"zero", 0},
+        {"negative zero", -0.0},
+    };
+    for (const auto &row : rows) {
+        INFO(row.name);
+        for (const NumberConvention *convention : {&english, &commaAndMinusSign}) {
+            const std::string shown = FormatNumber(row.value, *convention);
+            const std::optional<ShownDecimal> read = ShownDecimal::read(shown, *convention);
+            REQUIRE(read);
+            CHECK(read->text(*convention) == shown);
+            // What division by a whole number leaves adds back up to the figure.
+            if (read->isNegative())
+                continue;
+            const WholeDivision divided = read->dividedWhole(34);
+            CHECK(divided.remainder < ShownDecimal(34));
+            // (figure - remainder) / 34 has no digit beyond the quotient's.
+            CHECK((*read - divided.remainder).dividedBy(ShownDecimal(34), 40) == divided.quotient);
+        }
+    }
+}
+
 TEST_CASE("a stack's kills follow the damage as shown, exactly") {
     const struct {
         const char *name;
