@@ -51,7 +51,7 @@ public:
 
     [[nodiscard]] const NumberConvention &convention() const { return a->convention(); }
 
-    // Hero A, and hero B while comparing (std::nullopt-like: nullptr otherwise).
+    // Hero A, and hero B while comparing (nullptr otherwise).
     [[nodiscard]] const Calculator &heroA() const { return *a; }
     [[nodiscard]] const Calculator *heroB() const { return b.get(); }
     // Hero A, or hero B; hero B is hero A while not comparing.
