@@ -34,6 +34,7 @@ std::string signedText(const ShownDecimal &value, const NumberConvention &conven
 // Every key hero B can have in a link.
 std::vector<std::string> secondHeroKeys() {
     std::vector<std::string> keys;
+    keys.reserve(heroFields.size() + heroSkills.size());
     for (const HeroField field : heroFields)
         keys.push_back(std::string(secondHeroKeyPrefix) + std::string(LinkKey(field)));
     for (const HeroSkill skill : heroSkills)

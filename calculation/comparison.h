@@ -120,9 +120,9 @@ private:
     };
 
     Calculator &mutableHero(HeroSide side);
-    std::optional<Kills> killsOf(std::string_view shownDamage) const;
-    ComparedRow compared(SpellList list, const SpellTableRow &rowA,
-                         const SpellTableRow *rowB) const;
+    [[nodiscard]] std::optional<Kills> killsOf(std::string_view shownDamage) const;
+    [[nodiscard]] ComparedRow compared(SpellList list, const SpellTableRow &rowA,
+                                       const SpellTableRow *rowB) const;
 
     std::unique_ptr<Calculator> a;
     std::unique_ptr<Calculator> b;

@@ -69,7 +69,8 @@ std::pair<Digits, Digits> divided(const Digits &a, const Digits &b) {
     Digits quotient;
     Digits remainder = "0";
     for (const char digit : a) {
-        remainder = stripped(remainder + digit);
+        remainder += digit;
+        remainder = stripped(std::move(remainder));
         char times = '0';
         while (compareMagnitudes(remainder, b) >= 0) {
             remainder = subtracted(remainder, b);
@@ -131,7 +132,7 @@ std::string ShownDecimal::text(const NumberConvention &convention) const {
 }
 
 ShownDecimal ShownDecimal::magnitude() const {
-    return ShownDecimal(false, digits, scale);
+    return {false, digits, scale};
 }
 
 ShownDecimal ShownDecimal::roundedToDecimals(int decimals) const {
@@ -147,7 +148,7 @@ ShownDecimal ShownDecimal::roundedToDecimals(int decimals) const {
     }
     if (up)
         kept = added(kept, "1");
-    return ShownDecimal(negative, kept, decimals);
+    return {negative, kept, decimals};
 }
 
 ShownDecimal ShownDecimal::roundedToSignificant(int significant) const {
@@ -156,7 +157,7 @@ ShownDecimal ShownDecimal::roundedToSignificant(int significant) const {
 }
 
 ShownDecimal ShownDecimal::timesPowerOfTen(int exponent) const {
-    return ShownDecimal(negative, digits, scale - exponent);
+    return {negative, digits, scale - exponent};
 }
 
 std::optional<ShownDecimal> ShownDecimal::dividedBy(const ShownDecimal &divisor,
@@ -182,10 +183,10 @@ ShownDecimal operator+(const ShownDecimal &a, const ShownDecimal &b) {
     const Digits da = timesTenTo(a.digits, scale - a.scale);
     const Digits db = timesTenTo(b.digits, scale - b.scale);
     if (a.negative == b.negative)
-        return ShownDecimal(a.negative, added(da, db), scale);
+        return {a.negative, added(da, db), scale};
     if (compareMagnitudes(da, db) >= 0)
-        return ShownDecimal(a.negative, subtracted(da, db), scale);
-    return ShownDecimal(b.negative, subtracted(db, da), scale);
+        return {a.negative, subtracted(da, db), scale};
+    return {b.negative, subtracted(db, da), scale};
 }
 
 ShownDecimal operator-(const ShownDecimal &a, const ShownDecimal &b) {
