@@ -353,7 +353,7 @@ TEST_CASE("the tables compare every spell, ordered by hero A") {
         }
     }
     // Fireball: 102 at level 5, 108,8 at level 6; both kill 3 of 34 hit points.
-    const ComparedRow &group = comparison.groups()[0];
+    const ComparedRow group = comparison.groups()[0];
     CHECK(group.resultB == "108,8");
     CHECK(group.difference == "+6,8 (+6,7 %)");
     CHECK(group.killsB->text == "Kills: 3 of 10");
