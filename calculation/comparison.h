@@ -108,8 +108,9 @@ public:
     [[nodiscard]] std::string fragment() const;
     // Opens a fragment: hero A restores it as Calculator does; a fragment with any "b-" key,
     // whatever its value, opens comparing, hero B restoring hero A's link and then its own
-    // keys (a missing one keeps A's value); the stack's keys are typed into its fields.
-    // Without "b-" keys the comparison stays as it is, as does a stack field without its key.
+    // keys (a missing one keeps A's value). A stack key's value is typed into its field where
+    // the field's rule takes it, and passed over otherwise. Without "b-" keys the comparison
+    // stays as it is, as does a stack field without its key.
     void restore(std::string_view fragment);
 
 private:
