@@ -251,14 +251,15 @@ private:
             const QString text = modifier.field->text();
             if (text == modifier.lastText) {
                 if (event.editedWidget == modifier.field)
-                    mayHaveComputedAll = i == 0 ? LevelRule(utf8(text), numbers()).has_value()
+                    mayHaveComputedAll = i == 0 ? AcceptedLevel(utf8(text), numbers()).has_value()
                                                 : PercentBonus(utf8(text), numbers()).has_value();
                 continue;
             }
             modifier.lastText = text;
             bool accepted = false;
             if (i == 0) {
-                if (const std::optional<std::int16_t> level = LevelRule(utf8(text), numbers())) {
+                if (const std::optional<std::int16_t> level =
+                        AcceptedLevel(utf8(text), numbers())) {
                     hero.Level = *level;
                     accepted = true;
                 }
