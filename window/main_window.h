@@ -65,7 +65,7 @@ private:
     // chosen.
     arvandel::Calculator calculator;
 
-    // Indexed by the list; the controls below, grouped.
+    // The three groups' controls among those declared below, indexed by the list.
     std::array<SpellGroup, arvandel::spellLists.size()> groups;
 
     QLabel *Image1 = nullptr;
