@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::array<std::string_view, 6> levels{"0", "1", "2", "3", "4", "5"};
 
-// Each input's key in a link, in the order the link lists them.
+// Each input's key in a link, indexed by the input. The link lists them in the order that
+// fragment() writes: level, the two skills, the other fields, then the three spells.
 constexpr std::array<std::string_view, heroFields.size()> fieldKeys{"level", "artefact", "class",
                                                                     "grail"};
 constexpr std::array<std::string_view, heroSkills.size()> skillKeys{"magic", "sorcery"};
@@ -109,7 +110,7 @@ bool Calculator::type(HeroField field, std::string_view text) {
     input.typed = text;
     bool taken = false;
     if (field == HeroField::Level) {
-        if (const std::optional<std::int16_t> level = LevelRule(text, numbers)) {
+        if (const std::optional<std::int16_t> level = AcceptedLevel(text, numbers)) {
             modifiers.Level = *level;
             taken = true;
         }
@@ -134,15 +135,15 @@ const std::string &Calculator::acceptedText(HeroField field) const {
     return fields[at(field)].accepted;
 }
 
-bool Calculator::chooseSkill(HeroSkill list, std::string_view level) {
+bool Calculator::chooseSkill(HeroSkill skill, std::string_view level) {
     const auto item = std::find(levels.begin(), levels.end(), level);
     if (item == levels.end())
         return false;
     const std::optional<double> term = SkillBonus(*item, numbers);
     if (!term)
         return false;
-    skills[at(list)] = *item;
-    (list == HeroSkill::Magic ? modifiers.MagicSkillBonus : modifiers.SorceryBonus) = *term;
+    skills[at(skill)] = *item;
+    (skill == HeroSkill::Magic ? modifiers.MagicSkillBonus : modifiers.SorceryBonus) = *term;
     HeroStatChange();
     return true;
 }
@@ -159,8 +160,8 @@ bool Calculator::chooseSpell(SpellList list, std::string_view spellname) {
     return true;
 }
 
-const std::string &Calculator::skill(HeroSkill list) const {
-    return skills[at(list)];
+const std::string &Calculator::skill(HeroSkill skill) const {
+    return skills[at(skill)];
 }
 
 const SpellResult &Calculator::result(SpellList list) const {
@@ -211,8 +212,8 @@ std::string Calculator::heroFragment(std::string_view keyPrefix) const {
             ConvertNumberText(acceptedText(field), numbers, plainConvention).value_or(""));
     };
     addField(HeroField::Level);
-    for (const HeroSkill list : heroSkills)
-        add(LinkKey(list), skill(list));
+    for (const HeroSkill skill : heroSkills)
+        add(LinkKey(skill), skills[at(skill)]);
     for (const HeroField field : {HeroField::Artefact, HeroField::HeroClass, HeroField::Grail})
         addField(field);
     return link;
@@ -237,22 +238,22 @@ void Calculator::restoreHero(std::string_view fragment, std::string_view keyPref
         }
     };
     restoreField(HeroField::Level);
-    for (const HeroSkill list : heroSkills) {
-        if (const auto value = valueOf(LinkKey(list)))
-            chooseSkill(list, *value);
+    for (const HeroSkill skill : heroSkills) {
+        if (const auto value = valueOf(LinkKey(skill)))
+            chooseSkill(skill, *value);
     }
     for (const HeroField field : {HeroField::Artefact, HeroField::HeroClass, HeroField::Grail})
         restoreField(field);
 }
 
-std::array<SpellTable, spellLists.size()> Calculator::spellTables(SpellOrder order) const {
-    std::array<SpellTable, spellLists.size()> tables;
+std::array<EverySpellTable, spellLists.size()> Calculator::spellTables(SpellOrder order) const {
+    std::array<EverySpellTable, spellLists.size()> tables;
     for (const SpellList list : spellLists) {
-        SpellTable &table = tables[at(list)];
+        EverySpellTable &table = tables[at(list)];
         table.list = list;
         for (const std::string &name : names[at(list)]) {
             const Spell *spell = Spells.findByName(name);
-            SpellTableRow row;
+            EverySpellRow row;
             const SpellResult shown =
                 figures(list, name, spell->BasePower, modifiers, numbers, row.strength);
             row.spellname = shown.spellname;
@@ -263,7 +264,7 @@ std::array<SpellTable, spellLists.size()> Calculator::spellTables(SpellOrder ord
         }
         if (order == SpellOrder::StrongestFirst)
             std::stable_sort(table.rows.begin(), table.rows.end(),
-                             [](const SpellTableRow &a, const SpellTableRow &b) {
+                             [](const EverySpellRow &a, const EverySpellRow &b) {
                                  return a.strength > b.strength;
                              });
     }

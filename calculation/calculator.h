@@ -37,7 +37,7 @@ struct SpellResult {
 };
 
 // One spell as its group would show it if it were selected.
-struct SpellTableRow {
+struct EverySpellRow {
     std::string spellname;
     std::string basePower;
     std::string result;
@@ -46,9 +46,9 @@ struct SpellTableRow {
 };
 
 // Every spell of one list, for the hero as the calculator has accepted it.
-struct SpellTable {
+struct EverySpellTable {
     SpellList list = SpellList::Damage;
-    std::vector<SpellTableRow> rows;
+    std::vector<EverySpellRow> rows;
 };
 
 enum class SpellOrder { StrongestFirst, Catalogue };
@@ -78,9 +78,9 @@ public:
 
     // Chooses an item of a skill list, or a spell of a spell list. An item the list does not
     // hold changes nothing and returns false.
-    bool chooseSkill(HeroSkill list, std::string_view level);
+    bool chooseSkill(HeroSkill skill, std::string_view level);
     bool chooseSpell(SpellList list, std::string_view spellname);
-    [[nodiscard]] const std::string &skill(HeroSkill list) const;
+    [[nodiscard]] const std::string &skill(HeroSkill skill) const;
 
     // The hero's modifiers as accepted; IsHolyWord follows the selected damage spell.
     [[nodiscard]] const HeroModifiers &hero() const { return modifiers; }
@@ -104,7 +104,8 @@ public:
 
     // Every spell of the three lists as its group would show it, for the hero as accepted: the
     // strongest result first (equal ones in catalogue order), or in catalogue order.
-    [[nodiscard]] std::array<SpellTable, spellLists.size()> spellTables(SpellOrder order) const;
+    [[nodiscard]] std::array<EverySpellTable, spellLists.size()>
+    spellTables(SpellOrder order) const;
 
 private:
     struct Field {

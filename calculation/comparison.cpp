@@ -88,10 +88,10 @@ bool Comparison::type(HeroSide side, HeroField field, std::string_view text) {
     return mutableHero(side).type(field, text);
 }
 
-bool Comparison::chooseSkill(HeroSide side, HeroSkill list, std::string_view level) {
+bool Comparison::chooseSkill(HeroSide side, HeroSkill skill, std::string_view level) {
     if (side == HeroSide::B && !b)
         return false;
-    return mutableHero(side).chooseSkill(list, level);
+    return mutableHero(side).chooseSkill(skill, level);
 }
 
 bool Comparison::chooseSpell(SpellList list, std::string_view spellname) {
@@ -151,8 +151,8 @@ std::optional<Kills> Comparison::kills(HeroSide side) const {
     return killsOf(hero(side).result(SpellList::Damage).result);
 }
 
-ComparedRow Comparison::compared(SpellList list, const SpellTableRow &rowA,
-                                 const SpellTableRow *rowB) const {
+ComparedRow Comparison::compared(SpellList list, const EverySpellRow &rowA,
+                                 const EverySpellRow *rowB) const {
     ComparedRow row;
     row.a = rowA;
     if (rowB != nullptr) {
@@ -173,7 +173,7 @@ ComparedRow Comparison::compared(SpellList list, const SpellTableRow &rowA,
 
 std::array<ComparedTable, spellLists.size()> Comparison::spellTables(SpellOrder order) const {
     const auto tablesA = a->spellTables(order);
-    std::array<SpellTable, spellLists.size()> tablesB;
+    std::array<EverySpellTable, spellLists.size()> tablesB;
     if (b)
         tablesB = b->spellTables(SpellOrder::Catalogue);
     std::array<ComparedTable, spellLists.size()> tables;
@@ -181,9 +181,9 @@ std::array<ComparedTable, spellLists.size()> Comparison::spellTables(SpellOrder 
         const auto &rowsB = tablesB[at(list)].rows;
         ComparedTable &table = tables[at(list)];
         table.list = list;
-        for (const SpellTableRow &rowA : tablesA[at(list)].rows) {
+        for (const EverySpellRow &rowA : tablesA[at(list)].rows) {
             const auto rowB =
-                std::find_if(rowsB.begin(), rowsB.end(), [&](const SpellTableRow &row) {
+                std::find_if(rowsB.begin(), rowsB.end(), [&](const EverySpellRow &row) {
                     return row.spellname == rowA.spellname;
                 });
             table.rows.push_back(compared(list, rowA, rowB == rowsB.end() ? nullptr : &*rowB));

@@ -28,7 +28,7 @@ std::string Difference(std::string_view shownA, std::string_view shownB,
 
 // One selected spell, or one spell of a table, for both heroes.
 struct ComparedRow {
-    SpellTableRow a;             // hero A's figures, as the calculator's tables give them
+    EverySpellRow a;             // hero A's figures, as the calculator's tables give them
     std::string resultB;         // hero B's result, while comparing
     std::string difference;      // Difference(a.result, resultB), while comparing
     std::optional<Kills> killsA; // damage spells with a stack given
@@ -66,7 +66,7 @@ public:
 
     // As Calculator's, for one hero; hero B's inputs take nothing while not comparing.
     bool type(HeroSide side, HeroField field, std::string_view text);
-    bool chooseSkill(HeroSide side, HeroSkill list, std::string_view level);
+    bool chooseSkill(HeroSide side, HeroSkill skill, std::string_view level);
     // Chooses the spell for both heroes.
     bool chooseSpell(SpellList list, std::string_view spellname);
 
@@ -122,8 +122,8 @@ private:
 
     Calculator &mutableHero(HeroSide side);
     [[nodiscard]] std::optional<Kills> killsOf(std::string_view shownDamage) const;
-    [[nodiscard]] ComparedRow compared(SpellList list, const SpellTableRow &rowA,
-                                       const SpellTableRow *rowB) const;
+    [[nodiscard]] ComparedRow compared(SpellList list, const EverySpellRow &rowA,
+                                       const EverySpellRow *rowB) const;
 
     std::unique_ptr<Calculator> a;
     std::unique_ptr<Calculator> b;

@@ -16,7 +16,8 @@ double roundHalfToEven(double value) {
 
 } // namespace
 
-std::optional<std::int16_t> LevelRule(std::string_view text, const NumberConvention &convention) {
+std::optional<std::int16_t> AcceptedLevel(std::string_view text,
+                                          const NumberConvention &convention) {
     const std::optional<double> value = ParseNumber(text, convention);
     if (!value || !(*value > 0 && *value < 71))
         return std::nullopt;

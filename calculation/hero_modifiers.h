@@ -21,12 +21,13 @@ struct HeroModifiers {
     friend bool operator==(const HeroModifiers &, const HeroModifiers &) = default;
 };
 
-// The rules that turn the hero's inputs into modifier terms. Each returns std::nullopt for a
-// text it rejects, and the caller then keeps the value it had.
+// The rules that turn the hero's inputs into the level and the modifier terms. Each returns
+// std::nullopt for a text it rejects, and the caller then keeps the value it had.
 
-// A level text: a number v with 0 < v < 71, rounded to the nearest whole number with a half
-// going to the even neighbour (0.5 gives 0, 2.5 gives 2, 70.6 gives 71).
-std::optional<std::int16_t> LevelRule(std::string_view text, const NumberConvention &convention);
+// The level a level text gives: a number v with 0 < v < 71, rounded to the nearest whole number
+// with a half going to the even neighbour (0.5 gives 0, 2.5 gives 2, 70.6 gives 71).
+std::optional<std::int16_t> AcceptedLevel(std::string_view text,
+                                          const NumberConvention &convention);
 
 // A percentage text: a number v with 0 <= v < 101; the term is v / 100 (12.5 gives 0.125).
 std::optional<double> PercentBonus(std::string_view text, const NumberConvention &convention);

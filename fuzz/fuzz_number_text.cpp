@@ -2,7 +2,7 @@
 //
 // The input bytes are one text, as it may come from a field or a link: any bytes, so that NUL,
 // broken UTF-8, non-ASCII digits and minus signs reach the parser. The text goes through
-// ParseNumber, IsNumber, LevelRule, PercentBonus, SkillBonus and ConvertNumberText (into every
+// ParseNumber, IsNumber, AcceptedLevel, PercentBonus, SkillBonus and ConvertNumberText (into every
 // other convention) under each of a few conventions: a decimal point, a decimal comma, a comma
 // with the minus sign U+2212, and a decimal separator of two bytes. The first eight bytes also
 // give a double, which goes through FormatNumber and back, as does every value the text parsed
@@ -104,7 +104,7 @@ void checkText(std::string_view text, const NumberConvention &convention, std::s
     if (parsed && !std::isfinite(*parsed))
         fail("ParseNumber gave a value that is not finite", text, convention, *parsed);
 
-    const std::optional<std::int16_t> level = arvandel::LevelRule(text, convention);
+    const std::optional<std::int16_t> level = arvandel::AcceptedLevel(text, convention);
     const std::optional<double> percent = arvandel::PercentBonus(text, convention);
     const std::optional<double> skill = arvandel::SkillBonus(text, convention);
     if (!parsed) {
@@ -115,9 +115,9 @@ void checkText(std::string_view text, const NumberConvention &convention, std::s
     const double v = *parsed;
 
     if (level.has_value() != (v > 0 && v < 71))
-        fail("LevelRule accepts exactly 0 < v < 71", text, convention, v);
+        fail("AcceptedLevel accepts exactly 0 < v < 71", text, convention, v);
     if (level && (*level < 0 || *level > 71 || std::abs(*level - v) > 0.5))
-        fail("LevelRule gave a level that is not v rounded", text, convention, *level);
+        fail("AcceptedLevel gave a level that is not v rounded", text, convention, *level);
 
     if (percent.has_value() != (v >= 0 && v < 101))
         fail("PercentBonus accepts exactly 0 <= v < 101", text, convention, v);

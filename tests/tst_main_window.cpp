@@ -1,3 +1,4 @@
+#include "tests/window_test_helpers.h"
 #include "window/main_window.h"
 
 #include <QAbstractItemView>
@@ -20,10 +21,6 @@ QString local(QString cText) {
     return cText.replace(u'.', QLocale().decimalPoint());
 }
 
-QRect fromTwips(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
-
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -33,10 +30,7 @@ private:
     std::unique_ptr<Form1> form;
 
     template <typename Widget> Widget *find(const char *name) const {
-        auto *widget = form->findChild<Widget *>(QLatin1String(name));
-        if (widget == nullptr)
-            qFatal("no control named %s", name);
-        return widget;
+        return findControl<Widget>(*form, name);
     }
     QString text(const char *name) const {
         if (auto *field = form->findChild<QLineEdit *>(QLatin1String(name)))

@@ -107,11 +107,11 @@ public:
         const auto computed = calculator.spellTables(order(strongestFirst));
         std::string json = "{";
         bool first = true;
-        for (const SpellTable &table : computed) {
+        for (const EverySpellTable &table : computed) {
             memberName(json, first, key(table.list));
             json += '[';
             bool firstRow = true;
-            for (const SpellTableRow &row : table.rows) {
+            for (const EverySpellRow &row : table.rows) {
                 json += firstRow ? "{" : ",{";
                 firstRow = false;
                 bool firstFigure = true;

@@ -18,7 +18,7 @@ std::optional<Enum> named(const std::array<Enum, size> &inputs, std::string_view
 
 // The result as a table cell shows it: where the spell's caption differs from its column's
 // ("Nr. of Lives:" under "Hitpoints"), the cell names it.
-std::string shownResult(SpellList list, const SpellTableRow &row) {
+std::string shownResult(SpellList list, const EverySpellRow &row) {
     if (row.caption == ResultCaption(list))
         return row.result;
     return row.caption + ' ' + row.result;
@@ -82,7 +82,7 @@ std::string tableRows(const Calculator &calculator, SpellList list, SpellOrder o
     const auto tables = calculator.spellTables(order);
     const std::string &selected = calculator.result(list).spellname;
     std::string html;
-    for (const SpellTableRow &row : tables[static_cast<std::size_t>(list)].rows) {
+    for (const EverySpellRow &row : tables[static_cast<std::size_t>(list)].rows) {
         const std::string name = escaped(row.spellname);
         html += row.spellname == selected ? "<tr aria-current=\"true\">" : "<tr>";
         html += "<th scope=\"row\"><button type=\"button\">" + name + "</button></th><td>" +

@@ -258,8 +258,13 @@ void Form1::createControls() {
     Command2->setFont(helpButtonFont());
     Command2->setAccessibleName(qtText(InformationTitle));
 
-    for (QComboBox *list : {cboDamageS, cboSpell, cboSummon})
-        list->setEditText(QStringLiteral("Combo1"));
+    groups = {{
+        {cboDamageS, picDD, lblDPow, Label12, txtDamageResult},
+        {cboSpell, picSpell, lblBase, Label13, txtSpellResult},
+        {cboSummon, picSum, lblSummon, Label19, txtSummonResult},
+    }};
+    for (const SpellGroup &shown : groups)
+        shown.spells->setEditText(QStringLiteral("Combo1"));
 
     // A caption names its field, or the figure under it, for screen readers.
     const std::array<std::pair<QLabel *, QWidget *>, 15> buddies{{
@@ -309,6 +314,10 @@ void Form1::arrangeFocusOrder() {
 
 // ---- Start-up and spell selection ----
 
+const Form1::SpellGroup &Form1::group(SpellList list) const {
+    return groups[static_cast<std::size_t>(list)];
+}
+
 void Form1::Form_Load() {
     // The calculator starts as the window does: the lists show its selections, each group its
     // figures. Filling a list selects nothing by itself, so no handler runs here.
@@ -317,92 +326,74 @@ void Form1::Form_Load() {
         list->addItems(items);
         list->setCurrentIndex(list->findText(qtText(selected)));
     };
-    fill(cboDamageS, itemsOf(calculator.spells(SpellList::Damage)),
-         calculator.result(SpellList::Damage).spellname);
-    fill(cboSpell, itemsOf(calculator.spells(SpellList::Other)),
-         calculator.result(SpellList::Other).spellname);
-    fill(cboSummon, itemsOf(calculator.spells(SpellList::Summoning)),
-         calculator.result(SpellList::Summoning).spellname);
+    for (const SpellList list : spellLists)
+        fill(group(list).spells, itemsOf(calculator.spells(list)),
+             calculator.result(list).spellname);
     fill(cboMSkill, itemsOf(Calculator::skillLevels()), calculator.skill(HeroSkill::Magic));
     fill(cboSSkill, itemsOf(Calculator::skillLevels()), calculator.skill(HeroSkill::Sorcery));
 
-    for (const SpellList list : spellLists)
+    for (const SpellList list : spellLists) {
         showSpell(list);
-    Command1_Click();
-    cmdComputeSpellPower_Click();
-    cmdComputeSummon_Click();
+        showResult(list);
+    }
 }
 
-// The selected spell's base power, caption and picture.
+// The selected spell's base power, result caption and picture.
 void Form1::showSpell(SpellList list) {
-    const SpellResult &shown = calculator.result(list);
-    switch (list) {
-    case SpellList::Damage:
-        lblDPow->setText(qtText(shown.basePower));
-        showPicture(picDD, qtText(shown.spellname));
-        break;
-    case SpellList::Other:
-        lblBase->setText(qtText(shown.basePower));
-        Label13->setText(qtText(shown.caption));
-        showPicture(picSpell, qtText(shown.spellname));
-        break;
-    case SpellList::Summoning:
-        lblSummon->setText(qtText(shown.basePower));
-        showPicture(picSum, qtText(shown.spellname));
-        break;
-    }
+    const SpellGroup &shown = group(list);
+    const SpellResult &figures = calculator.result(list);
+    shown.basePower->setText(qtText(figures.basePower));
+    shown.resultCaption->setText(qtText(figures.caption));
+    showPicture(shown.picture, qtText(figures.spellname));
 }
 
 // A list's handler hands the calculator the selected item (never the edit text); an item it
 // does not know changes nothing.
+void Form1::chooseSpell(SpellList list) {
+    if (!calculator.chooseSpell(list, utf8(selectedItemText(group(list).spells))))
+        return;
+    showSpell(list);
+    showResult(list);
+}
+
 void Form1::cboDamageS_Click() {
-    const bool wasHolyWord = calculator.hero().IsHolyWord;
-    if (calculator.chooseSpell(SpellList::Damage, utf8(selectedItemText(cboDamageS)))) {
-        showSpell(SpellList::Damage);
-        Command1_Click();
-    }
-    if (calculator.hero().IsHolyWord != wasHolyWord)
-        emit heroModifiersChanged();
+    chooseSpell(SpellList::Damage);
 }
 
 void Form1::cboSpell_Click() {
-    if (!calculator.chooseSpell(SpellList::Other, utf8(selectedItemText(cboSpell))))
-        return;
-    showSpell(SpellList::Other);
-    cmdComputeSpellPower_Click();
+    chooseSpell(SpellList::Other);
 }
 
 void Form1::cboSummon_Click() {
-    if (!calculator.chooseSpell(SpellList::Summoning, utf8(selectedItemText(cboSummon))))
-        return;
-    showSpell(SpellList::Summoning);
-    cmdComputeSummon_Click();
+    chooseSpell(SpellList::Summoning);
 }
 
-// ---- The three computations: each result and how it came about, into its box ----
+// ---- Results: the calculator keeps each group's result up to date; the ">>" buttons, like
+// every change, put it and how it came about into the group's box ----
+
+void Form1::showResult(SpellList list) {
+    const SpellResult &figures = calculator.result(list);
+    QLineEdit *box = group(list).result;
+    box->setText(qtText(figures.result));
+    box->setToolTip(qtText(figures.explanation));
+}
 
 void Form1::Command1_Click() {
-    const SpellResult &shown = calculator.result(SpellList::Damage);
-    txtDamageResult->setText(qtText(shown.result));
-    txtDamageResult->setToolTip(qtText(shown.explanation));
+    showResult(SpellList::Damage);
 }
 
 void Form1::cmdComputeSpellPower_Click() {
-    const SpellResult &shown = calculator.result(SpellList::Other);
-    txtSpellResult->setText(qtText(shown.result));
-    txtSpellResult->setToolTip(qtText(shown.explanation));
+    showResult(SpellList::Other);
 }
 
 void Form1::cmdComputeSummon_Click() {
-    const SpellResult &shown = calculator.result(SpellList::Summoning);
-    txtSummonResult->setText(qtText(shown.result));
-    txtSummonResult->setToolTip(qtText(shown.explanation));
+    showResult(SpellList::Summoning);
 }
 
 // ---- Hero modifiers: a rejected text keeps the old value and recomputes nothing ----
 
-void Form1::chooseSkill(HeroSkill list, const QComboBox *box) {
-    if (calculator.chooseSkill(list, utf8(selectedItemText(box))))
+void Form1::chooseSkill(HeroSkill skill, const QComboBox *box) {
+    if (calculator.chooseSkill(skill, utf8(selectedItemText(box))))
         HeroStatChange();
 }
 
@@ -436,10 +427,8 @@ void Form1::txtGrail_Change() {
 }
 
 void Form1::HeroStatChange() {
-    Command1_Click();
-    cmdComputeSpellPower_Click();
-    cmdComputeSummon_Click();
-    emit heroModifiersChanged();
+    for (const SpellList list : spellLists)
+        showResult(list);
 }
 
 // ---- Information ----

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QWidget>
+#include <array>
 
 class QComboBox;
 class QGroupBox;
@@ -21,20 +22,24 @@ public:
     // Numbers are shown and read with `locale`'s decimal separator and minus sign.
     explicit Form1(const QLocale &locale = QLocale(), QWidget *parent = nullptr);
 
-    // The hero's modifiers as the window has accepted them: a rejected text leaves the value
-    // before it in use. IsHolyWord follows the selected damage spell.
-    [[nodiscard]] const arvandel::HeroModifiers &heroModifiers() const { return calculator.hero(); }
-
-signals:
-    // heroModifiers() changed; emitted after the window has shown the new results.
-    void heroModifiersChanged();
-
 private:
     void createControls();
     void arrangeFocusOrder();
 
+    // The controls that show one spell list's selection and figures.
+    struct SpellGroup {
+        QComboBox *spells = nullptr;
+        QLabel *picture = nullptr;
+        QLabel *basePower = nullptr;
+        QLabel *resultCaption = nullptr;
+        QLineEdit *result = nullptr;
+    };
+    [[nodiscard]] const SpellGroup &group(arvandel::SpellList list) const;
+
     void Form_Load();
+    void chooseSpell(arvandel::SpellList list);
     void showSpell(arvandel::SpellList list);
+    void showResult(arvandel::SpellList list);
 
     void cboDamageS_Click();
     void cboSpell_Click();
@@ -50,7 +55,7 @@ private:
     void txtArtefact_Change();
     void txtHeroeClass_Change();
     void txtGrail_Change();
-    void chooseSkill(arvandel::HeroSkill list, const QComboBox *box);
+    void chooseSkill(arvandel::HeroSkill skill, const QComboBox *box);
     void typeInto(arvandel::HeroField field, const QLineEdit *box);
     void HeroStatChange();
 
@@ -59,6 +64,9 @@ private:
     // Every figure the window shows comes from here; the handlers hand it what was typed or
     // chosen.
     arvandel::Calculator calculator;
+
+    // The three groups' controls among those declared below, indexed by the list.
+    std::array<SpellGroup, arvandel::spellLists.size()> groups;
 
     QLabel *Image1 = nullptr;
     QPushButton *Command2 = nullptr;

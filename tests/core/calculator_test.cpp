@@ -14,10 +14,10 @@ namespace {
 const std::string startAnnouncement =
     "Magic Fist, Direct Damage: 22. Bind Wound, Hitpoints: 33. Raise Skeletons, Creatures: 7.";
 
-const SpellTableRow *rowOf(const std::array<SpellTable, spellLists.size()> &tables,
+const EverySpellRow *rowOf(const std::array<EverySpellTable, spellLists.size()> &tables,
                            std::string_view spellname) {
-    for (const SpellTable &table : tables)
-        for (const SpellTableRow &row : table.rows)
+    for (const EverySpellTable &table : tables)
+        for (const EverySpellRow &row : table.rows)
             if (row.spellname == spellname)
                 return &row;
     return nullptr;
@@ -210,7 +210,7 @@ TEST_CASE("the tables show each spell's result for the hero") {
         Calculator calculator(row.convention);
         calculator.restore(row.hero);
         const auto tables = calculator.spellTables(SpellOrder::Catalogue);
-        const SpellTableRow *shown = rowOf(tables, row.spellname);
+        const EverySpellRow *shown = rowOf(tables, row.spellname);
         REQUIRE(shown != nullptr);
         CHECK(shown->result == row.result);
         CHECK(shown->caption == row.caption);
@@ -221,7 +221,7 @@ TEST_CASE("the tables sort the strongest first, equal results in catalogue order
     Calculator calculator(english);
     const auto tables = calculator.spellTables(SpellOrder::StrongestFirst);
     std::vector<std::string_view> damage;
-    for (const SpellTableRow &row : tables[0].rows)
+    for (const EverySpellRow &row : tables[0].rows)
         damage.push_back(row.spellname);
     CHECK(damage == std::vector<std::string_view>{"Disintegrate", "Implosion", "Chain Lightning",
                                                   "Lightning", "Fire Bolt", "Holy Word", "Ice Bolt",
@@ -232,12 +232,12 @@ TEST_CASE("the tables sort the strongest first, equal results in catalogue order
     // Every list, for a hero whose figures are not whole: each spell once, by the result
     // before a creature count is cut.
     calculator.restore("level=7&magic=2&sorcery=3&artefact=12.5&class=7&grail=3");
-    for (const SpellTable &table : calculator.spellTables(SpellOrder::StrongestFirst)) {
+    for (const EverySpellTable &table : calculator.spellTables(SpellOrder::StrongestFirst)) {
         INFO(ListTitle(table.list));
         REQUIRE(table.rows.size() == calculator.spells(table.list).size());
         for (std::size_t i = 1; i < table.rows.size(); ++i) {
-            const SpellTableRow &before = table.rows[i - 1];
-            const SpellTableRow &after = table.rows[i];
+            const EverySpellRow &before = table.rows[i - 1];
+            const EverySpellRow &after = table.rows[i];
             INFO(before.spellname << " before " << after.spellname);
             CHECK(before.strength >= after.strength);
             if (before.strength == after.strength)
@@ -266,11 +266,11 @@ TEST_CASE("a table's rows show what the group shows with their spell selected") 
         calculator.restore(hero.hero);
         const auto tables = calculator.spellTables(SpellOrder::Catalogue);
         std::size_t spells = 0;
-        for (const SpellTable &table : tables) {
+        for (const EverySpellTable &table : tables) {
             const auto names = calculator.spells(table.list);
             REQUIRE(table.rows.size() == names.size());
             for (std::size_t i = 0; i < names.size(); ++i) {
-                const SpellTableRow &row = table.rows[i];
+                const EverySpellRow &row = table.rows[i];
                 INFO(names[i]);
                 CHECK(row.spellname == names[i]);
                 REQUIRE(calculator.chooseSpell(table.list, names[i]));

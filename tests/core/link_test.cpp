@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace arvandel;
@@ -194,6 +195,62 @@ TEST_CASE("a link's inputs go through the same rules as typed and chosen ones") 
         Calculator calculator(english);
         calculator.restore(row.fragment);
         CHECK(calculator.announcement() == row.announcement);
+    }
+}
+
+// An escape is "%" and two hex digits in either case, one byte each; what is not a whole
+// escape stays as it is. The link's inputs are read back from the fragment it writes.
+TEST_CASE("a link's escapes decode to their bytes, and only whole escapes do") {
+    const struct {
+        std::string_view name; // printed as text when a row fails
+        const NumberConvention &reader;
+        std::string fragment;
+        std::vector<std::string> link; // some of the items the opened calculator writes
+    } rows[] = {
+        {"hex letters in lower case in values",
+         english,
+         "level=12%2e5&damage=Spar%6bs",
+         {"level=12.5", "damage=Sparks"}},
+        {"hex letters in upper case in values",
+         english,
+         "level=12%2E5&damage=Spar%6Bs",
+         {"level=12.5", "damage=Sparks"}},
+        {"hex letters in lower case in keys",
+         english,
+         "%6cevel=5&s%6frcery=2",
+         {"level=5", "sorcery=2"}},
+        {"hex letters in upper case in keys",
+         english,
+         "%6Cevel=5&s%6Frcery=2",
+         {"level=5", "sorcery=2"}},
+        {"an escaped hyphen-minus is the link's minus, under a minus sign of its own too",
+         commaAndMinusSign,
+         "artefact=%2D0&class=%2d0",
+         {"artefact=-0", "class=-0"}},
+        // U+2212 in three escaped bytes: the link's numbers take only the hyphen-minus, even
+        // for a reader that writes U+2212.
+        {"an escaped minus sign U+2212 is no minus in a link",
+         commaAndMinusSign,
+         "artefact=%E2%88%920&class=%e2%88%920",
+         {"artefact=0", "class=0"}},
+        {"an escape cut short at the end of the link",
+         english,
+         "artefact=5&level=2%4",
+         {"artefact=5", "level=1"}},
+        {"a lone percent sign at the end of the link",
+         english,
+         "artefact=5&level=2%",
+         {"artefact=5", "level=1"}},
+    };
+    for (const auto &row : rows) {
+        INFO(row.name);
+        Calculator calculator(row.reader);
+        calculator.restore(row.fragment);
+        const std::string written = calculator.fragment();
+        INFO("written back as " << written);
+        const std::vector<std::string> items = itemsOf(written);
+        for (const std::string &item : row.link)
+            CHECK(std::find(items.begin(), items.end(), item) != items.end());
     }
 }
 

@@ -117,7 +117,7 @@ TEST_CASE("the level rule takes 0 < v < 71, rounded half to even") {
     };
     for (const auto &row : rows) {
         INFO(row.name);
-        CHECK(LevelRule(row.text, english) == row.level);
+        CHECK(AcceptedLevel(row.text, english) == row.level);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "calculation/number_text.h"
 #include "calculation/strength.h"
 #include "catalogue/spell_catalogue.h"
+#include "tests/window_test_helpers.h"
 #include "window/main_window.h"
 #include "window/qt_text.h"
 
@@ -207,10 +208,7 @@ private:
     } coverage;
 
     template <typename Widget> Widget *find(const char *name) const {
-        auto *widget = form->findChild<Widget *>(QLatin1String(name));
-        if (widget == nullptr)
-            qFatal("no control named %s", name);
-        return widget;
+        return findControl<Widget>(*form, name);
     }
 
     template <typename T> const T &pick(const QList<T> &choices) {
@@ -251,14 +249,15 @@ private:
             const QString text = modifier.field->text();
             if (text == modifier.lastText) {
                 if (event.editedWidget == modifier.field)
-                    mayHaveComputedAll = i == 0 ? LevelRule(utf8(text), numbers()).has_value()
+                    mayHaveComputedAll = i == 0 ? AcceptedLevel(utf8(text), numbers()).has_value()
                                                 : PercentBonus(utf8(text), numbers()).has_value();
                 continue;
             }
             modifier.lastText = text;
             bool accepted = false;
             if (i == 0) {
-                if (const std::optional<std::int16_t> level = LevelRule(utf8(text), numbers())) {
+                if (const std::optional<std::int16_t> level =
+                        AcceptedLevel(utf8(text), numbers())) {
                     hero.Level = *level;
                     accepted = true;
                 }

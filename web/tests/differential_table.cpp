@@ -305,7 +305,7 @@ void appendTables(std::string &out, const Calculator &calculator) {
             appendKey(out, spellListNames[i]);
             out += '[';
             for (std::size_t r = 0; r < tables[i].rows.size(); ++r) {
-                const arvandel::SpellTableRow &row = tables[i].rows[r];
+                const arvandel::EverySpellRow &row = tables[i].rows[r];
                 out += r > 0 ? ",[" : "[";
                 arvandel::appendJsonString(out, row.spellname);
                 out += ',';
