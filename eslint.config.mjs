@@ -17,7 +17,7 @@ const configured = {
 };
 
 export default [
-  {ignores: ['build*/', '**/node_modules/']},
+  {ignores: ['build*/', '.cache/', '**/node_modules/']},
   js.configs.recommended,
   {
     // Loaded by the page as a module.
