@@ -136,13 +136,12 @@ const std::string &Calculator::acceptedText(HeroField field) const {
 }
 
 bool Calculator::chooseSkill(HeroSkill skill, std::string_view level) {
-    const auto item = std::find(levels.begin(), levels.end(), level);
-    if (item == levels.end())
+    if (std::find(levels.begin(), levels.end(), level) == levels.end())
         return false;
-    const std::optional<double> term = SkillBonus(*item, numbers);
+    const std::optional<double> term = SkillBonus(level, numbers);
     if (!term)
         return false;
-    skills[at(skill)] = *item;
+    skills[at(skill)] = level;
     (skill == HeroSkill::Magic ? modifiers.MagicSkillBonus : modifiers.SorceryBonus) = *term;
     HeroStatChange();
     return true;

@@ -17,6 +17,9 @@ struct NumberConvention {
 };
 
 // "." and "-": the convention of links and of every text the program keeps for itself.
+// Initialised at start-up where the standard library's strings are not constexpr (libc++ of the
+// page's Emscripten); no other static initialiser reads it.
+// NOLINTNEXTLINE(bugprone-dynamic-static-initializers)
 inline const NumberConvention plainConvention{};
 
 // The only rules by which numbers become text and text becomes numbers. None of them depends

@@ -61,7 +61,7 @@ public:
 
     void restore(const std::string &fragment) { calculator.restore(fragment); }
 
-    std::string state() const {
+    [[nodiscard]] std::string state() const {
         std::string json = "{";
         bool first = true;
         memberName(json, first, "fields");
@@ -103,7 +103,7 @@ public:
         return json + '}';
     }
 
-    std::string tables(bool strongestFirst) const {
+    [[nodiscard]] std::string tables(bool strongestFirst) const {
         const auto computed = calculator.spellTables(order(strongestFirst));
         std::string json = "{";
         bool first = true;
@@ -127,7 +127,7 @@ public:
     }
 
     // The <tbody> HTML of a list's table (tableRows), "" for a list that does not exist.
-    std::string tableRows(const std::string &list, bool strongestFirst) const {
+    [[nodiscard]] std::string tableRows(const std::string &list, bool strongestFirst) const {
         const auto found = listNamed(list);
         return found ? page::tableRows(calculator, *found, order(strongestFirst)) : std::string();
     }

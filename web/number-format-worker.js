@@ -5,7 +5,7 @@
 
 try {
   new Intl.NumberFormat(navigator.language).formatToParts(-1.5);
-} catch (e) {
+} catch {
   // A language that is no valid tag: the page falls back to "." itself.
 }
 postMessage('done');

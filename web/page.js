@@ -24,7 +24,7 @@ function numberConvention() {
     const parts = new Intl.NumberFormat(navigator.language).formatToParts(-1.5);
     const part = (type) => (parts.find((p) => p.type === type) || {}).value;
     return {decimal: part('decimal') || '.', minus: part('minusSign') || '-'};
-  } catch (e) {
+  } catch {
     return {decimal: '.', minus: '-'};
   }
 }
@@ -41,7 +41,7 @@ function loadNumberFormats() {
         worker.terminate();
         resolve();
       };
-    } catch (e) {
+    } catch {
       resolve();
     }
   });
@@ -174,7 +174,7 @@ function writeAddress() {
   try {
     history.replaceState(null, '', wanted);
     addressPending = false;
-  } catch (e) {
+  } catch {
     // Browsers refuse many replacements in a short time; the settled state is written then.
     addressPending = true;
   }

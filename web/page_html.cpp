@@ -85,7 +85,7 @@ std::string tableRows(const Calculator &calculator, SpellList list, SpellOrder o
     for (const EverySpellRow &row : tables[static_cast<std::size_t>(list)].rows) {
         const std::string name = escaped(row.spellname);
         html += row.spellname == selected ? "<tr aria-current=\"true\">" : "<tr>";
-        html += "<th scope=\"row\"><button type=\"button\">" + name + "</button></th><td>" +
+        html += R"(<th scope="row"><button type="button">)" + name + "</button></th><td>" +
                 escaped(row.basePower) + "</td><td>" + escaped(shownResult(list, row)) +
                 "</td></tr>";
     }

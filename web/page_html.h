@@ -13,9 +13,9 @@ namespace arvandel::page {
 std::string_view key(HeroField field);
 std::string_view key(HeroSkill list);
 std::string_view key(SpellList list);
-std::optional<HeroField> fieldNamed(std::string_view key);
-std::optional<HeroSkill> skillNamed(std::string_view key);
-std::optional<SpellList> listNamed(std::string_view key);
+std::optional<HeroField> fieldNamed(std::string_view wanted);
+std::optional<HeroSkill> skillNamed(std::string_view wanted);
+std::optional<SpellList> listNamed(std::string_view wanted);
 
 // Text made safe inside an HTML element or a quoted attribute.
 std::string escaped(std::string_view text);

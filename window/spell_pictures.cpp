@@ -14,7 +14,8 @@ QString spellPicturePath(const QString &spellname) {
 QPixmap spellPicture(const QString &spellname) {
     const auto table = spellTable();
     const bool isSpell = std::any_of(table.begin(), table.end(), [&](const SpellRow &row) {
-        return spellname == QLatin1StringView(row.Spellname.data(), row.Spellname.size());
+        return spellname == QLatin1StringView(row.Spellname.data(),
+                                              static_cast<qsizetype>(row.Spellname.size()));
     });
     return isSpell ? QPixmap(spellPicturePath(spellname)) : QPixmap();
 }

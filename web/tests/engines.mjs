@@ -360,7 +360,9 @@ function localeFolder(locale) {
     mkdirSync(folder, {recursive: true});
     try {
       renameSync(join(made, locale), join(folder, locale));
-    } catch {} // made meanwhile by another run
+    } catch {
+      // made meanwhile by another run
+    }
     rmSync(made, {recursive: true, force: true});
   }
   return folder;
@@ -392,7 +394,9 @@ async function launchWebKit(language) {
         try {
           if ((await (await fetch(`${url}/status`)).json()).value?.ready)
             return;
-        } catch {}
+        } catch {
+          // not listening yet
+        }
         if (server.exitCode !== null)
           throw new Error(`WebKitWebDriver stopped: ${server.output}`);
         await settle(100);
