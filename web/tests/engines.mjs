@@ -358,8 +358,7 @@ export const miniBrowserPath = process.env.MINIBROWSER ||
 async function launchWebKit(language) {
   const {locale} = languages.find((known) => known.tag === language) ||
       {locale: `${language.replace('-', '_')}.UTF-8`};
-  const display = process.env.DISPLAY;
-  if (!display)
+  if (!process.env.DISPLAY)
     throw new Error('WebKit needs an X display in DISPLAY: scripts/build-web starts a private one');
   let driver;
   let server;
@@ -367,7 +366,7 @@ async function launchWebKit(language) {
     const port = await freePort();
     server = start(process.env.WEBKITWEBDRIVER || '/usr/bin/WebKitWebDriver', [`--port=${port}`], {
       env: {
-        ...process.env, DISPLAY: display, LANG: locale, LC_ALL: locale, LANGUAGE: '',
+        ...process.env, LANG: locale, LC_ALL: locale, LANGUAGE: '',
         LOCPATH: localeFolder(locale),
         // No GPU here: WebKit draws with its CPU paths, without trying DMA buffers first.
         WEBKIT_DISABLE_DMABUF_RENDERER: '1', LIBGL_ALWAYS_SOFTWARE: '1',
