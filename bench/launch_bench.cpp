@@ -5,7 +5,7 @@
 //
 //   arvandel_launch_bench [--pairs N] [CALCULATOR BARE]
 //
-// Run it on a private X server (scripts/bench uses xvfb-run): it watches every top-level
+// Run it on a private X server (scripts/bench starts one): it watches every top-level
 // window created on the display. The window counts as painted once the X Damage extension has
 // seen its whole area drawn; the process is stopped right then and its figures read from /proc.
 

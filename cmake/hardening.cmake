@@ -118,3 +118,14 @@ $<NOT:$<BOOL:$<TARGET_PROPERTY:ARVANDEL_NO_FORTIFY>>>>")
     list(JOIN arvandel_hardened ", " arvandel_hardened)
     message(STATUS "Hardening: ${arvandel_hardened}")
 endif()
+
+# The linker can name, as warnings in the build's output, each object it links into the program
+# without the mark for control-flow protection (x86); scripts/ci-package reads them. The
+# program's own link options, for CMakeLists.txt to give it once it is made.
+option(ARVANDEL_CET_REPORT
+    "Have the linker warn of each object of the program not marked for control-flow protection"
+    OFF)
+set(ARVANDEL_PROGRAM_LINK_OPTIONS)
+if(ARVANDEL_CET_REPORT)
+    list(APPEND ARVANDEL_PROGRAM_LINK_OPTIONS "LINKER:-z,cet-report=warning")
+endif()

@@ -1,5 +1,5 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer for every target of ours:
-#   cmake -S . -B build-sanitize -DARVANDEL_SANITIZE=ON
+#   cmake --preset sanitize       (or -DARVANDEL_SANITIZE=ON)
 # Included before any target is made, so the flags reach the libraries, the program, the
 # tests, the stress test and the benchmarks alike. Qt itself stays uninstrumented.
 option(ARVANDEL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)

@@ -1,11 +1,13 @@
 # shellcheck shell=bash
 # Debian's Emscripten, set up for the project's builds; source it.
-# Sets EM_CACHE and NODE_PATH; emscripten_version and emscripten_toolchain (its CMake toolchain
-# file).
+# Sets ARVANDEL_EMSCRIPTEN (where it lies, for the web preset's toolchain file), EM_CACHE and
+# NODE_PATH, and emscripten_version.
 
 # shellcheck source=scripts/lib/cache.sh
 source "$(dirname "${BASH_SOURCE[0]}")/cache.sh"
-emscripten_version=$(cat /usr/share/emscripten/emscripten-version.txt)
+# The toolchain file is taken from where it lies, so that it finds Emscripten beside itself.
+export ARVANDEL_EMSCRIPTEN=/usr/share/emscripten
+emscripten_version=$(cat "$ARVANDEL_EMSCRIPTEN/emscripten-version.txt")
 emscripten_version=${emscripten_version//\"/}
 
 # Debian's Emscripten is made for Debian's Python; another python3 first in PATH (a version
@@ -13,9 +15,6 @@ emscripten_version=${emscripten_version//\"/}
 export EMSDK_PYTHON=/usr/bin/python3
 # emcc runs on node and needs Debian's acorn, which a node from elsewhere does not look for.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-# Taken from where it lies, so that it finds Emscripten beside itself.
-# shellcheck disable=SC2034 # for the scripts that source this
-emscripten_toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 
 # Debian ships Emscripten with a frozen cache of headers only; the system libraries, built on
 # first use, go to a cache of ours instead.

@@ -1,12 +1,16 @@
 # shellcheck shell=bash
-# Shared by the scripts that show the window on a virtual X display; source it.
+# Shared by the scripts that show a window on a virtual X display; source it.
 
-# Starts Xvfb on a display that is free, exports DISPLAY and sets xvfb_pid.
+# start_virtual_display [SCREEN]: starts Xvfb on a display that is free, with one screen of
+# SCREEN (800x600x24 unless named), exports DISPLAY and sets xvfb_pid. The server ends with the
+# script that started it, however that ends (the kernel sends it SIGTERM then).
+# shellcheck disable=SC2120 # SCREEN may be left out
 start_virtual_display() {
     local number_file
     number_file=$(mktemp)
     # -displayfd picks a free display and writes its number once the server accepts clients.
-    Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp >"$number_file" 2>/dev/null &
+    setpriv --pdeathsig TERM Xvfb -displayfd 1 -screen 0 "${1:-800x600x24}" -nolisten tcp \
+        >"$number_file" 2>/dev/null &
     # shellcheck disable=SC2034 # for the scripts that source this
     xvfb_pid=$!
     for _ in $(seq 100); do

@@ -2,8 +2,9 @@
 // interface, so that the same checks run in each:
 //   chromium  Debian's Chromium, headless, through puppeteer-core (DevTools protocol)
 //   firefox   Firefox ESR, headless, through puppeteer-core over WebDriver BiDi
-//   webkit    WebKitGTK's MiniBrowser on a private Xvfb display, through WebKitWebDriver and
-//             selenium-webdriver, in the language of its processes' locale
+//   webkit    WebKitGTK's MiniBrowser on the X display in DISPLAY (scripts/build-web starts a
+//             private one), through WebKitWebDriver and selenium-webdriver, in the language of
+//             its processes' locale
 // const browser = await launch('firefox', 'de-DE'); const tab = await browser.open(url);
 // A tab types, clicks and presses keys as a user does (real key and mouse events), and reads
 // the page by selectors and scripts. Each engine is started in at most `startTimeout`.
@@ -329,22 +330,6 @@ function start(command, args, options = {}) {
   return child;
 }
 
-// A private X display: Xvfb picks a free number and tells it on a pipe.
-async function startDisplay() {
-  const xvfb = start('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
-                     {stdio: ['ignore', 'ignore', 'pipe', 'pipe']});
-  const number = await bounded(new Promise((resolve, reject) => {
-    let told = '';
-    xvfb.stdio[3].on('data', (data) => {
-      told += data;
-      if (told.includes('\n'))
-        resolve(told.trim());
-    });
-    xvfb.on('exit', () => reject(new Error(`Xvfb stopped: ${xvfb.output}`)));
-  }), startTimeout, 'Xvfb');
-  return {display: `:${number}`, stop: () => xvfb.stop()};
-}
-
 // A folder holding `locale` (e.g. "de_DE.UTF-8"), made with localedef from the sources of
 // Debian's locales package the first time, so that the machine's own locales need not change;
 // LOCPATH points the C library at it. Without it, WebKitGTK falls back to English.
@@ -375,14 +360,15 @@ export const miniBrowserPath = process.env.MINIBROWSER ||
 async function launchWebKit(language) {
   const {locale} = languages.find((known) => known.tag === language) ||
       {locale: `${language.replace('-', '_')}.UTF-8`};
-  const display = await startDisplay();
+  if (!process.env.DISPLAY)
+    throw new Error('WebKit needs an X display in DISPLAY: scripts/build-web starts a private one');
   let driver;
   let server;
   try {
     const port = await freePort();
     server = start(process.env.WEBKITWEBDRIVER || '/usr/bin/WebKitWebDriver', [`--port=${port}`], {
       env: {
-        ...process.env, DISPLAY: display.display, LANG: locale, LC_ALL: locale, LANGUAGE: '',
+        ...process.env, LANG: locale, LC_ALL: locale, LANGUAGE: '',
         LOCPATH: localeFolder(locale),
         // No GPU here: WebKit draws with its CPU paths, without trying DMA buffers first.
         WEBKIT_DISABLE_DMABUF_RENDERER: '1', LIBGL_ALWAYS_SOFTWARE: '1',
@@ -410,7 +396,6 @@ async function launchWebKit(language) {
     await driver.manage().window().setRect({width: 1000, height: 800});
   } catch (error) {
     await server?.stop();
-    await display.stop();
     throw new Error(`${error.message}\n${server?.output || ''}`);
   }
   const tab = new WebDriverTab(driver);
@@ -426,7 +411,6 @@ async function launchWebKit(language) {
     async close() {
       await bounded(driver.quit(), 10000, 'closing MiniBrowser').catch(() => {});
       await server.stop();
-      await display.stop();
     },
   };
 }
