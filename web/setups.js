@@ -11,30 +11,25 @@ const storedVersion = 1;
 const fileFormat = 'arvandel-setups';
 const fileVersion = 1;
 const fileName = 'arvandel-set-ups.json';
-export const longestName = 60;
+const longestName = 60;
 const largestFile = 1024 * 1024;
 // Far longer than any link the page writes; a longer text is no set-up.
 const longestFragment = 4096;
 
-// What the stored value holds, by its version. Each release reads every earlier version: a
-// later format adds a reader of its own, and these stay.
-const storedReaders = {
-  1: (data) => Array.isArray(data.setups) ? data.setups : null,
-};
-// And an exported file, by its version.
-const fileReaders = {
-  1: (data) => Array.isArray(data.setups) ? data.setups : null,
-};
+// The set-ups of the stored value and of an exported file, by their format's version. Each
+// release reads every earlier version: a later format adds a reader of its own, and these stay.
+const listOfSetups = (data) => Array.isArray(data.setups) ? data.setups : null;
+const storedReaders = {1: listOfSetups};
+const fileReaders = {1: listOfSetups};
 
 const byId = (id) => document.getElementById(id);
 
 // The hero in a few words, from a link's fragment: "Level 12, magic 3, sorcery 2".
 export function summaryOf(fragment, decimal = '.') {
   const keys = new URLSearchParams(fragment);
-  const parts = [['level', 'Level'], ['magic', 'magic'], ['sorcery', 'sorcery']]
-                    .filter(([key]) => keys.has(key))
-                    .map(([key, word]) => `${word} ${keys.get(key).replace('.', decimal)}`);
-  const summary = parts.join(', ') || 'Set-up';
+  const summary = ['level', 'magic', 'sorcery'].filter((key) => keys.has(key))
+                      .map((key) => `${key} ${keys.get(key).replace('.', decimal)}`)
+                      .join(', ') || 'set-up';
   return summary.charAt(0).toUpperCase() + summary.slice(1);
 }
 

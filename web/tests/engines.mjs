@@ -266,8 +266,13 @@ class WebDriverTab extends Tab {
     return this.driver.findElement(By.css(selector));
   }
 
+  // WebKitWebDriver finds no place to click on an element whose box is not laid out yet (under
+  // content-visibility: auto, far below the screen); a visitor scrolls to it first, and so does
+  // this.
   async click(selector) {
-    await (await this.element(selector)).click();
+    const element = await this.element(selector);
+    await this.driver.executeScript('arguments[0].scrollIntoView({block: "center"});', element);
+    await element.click();
   }
 
   async selectAll() {
