@@ -270,6 +270,25 @@ function keepForOffline() {
     window.addEventListener('load', () => setTimeout(whenIdle, 2000), {once: true});
 }
 
+// The set-ups kept in the browser come once the figures are shown: the calculator needs none
+// of it. A kept set-up opens as a link does.
+async function keepSetUps() {
+  try {
+    const setups = await import('./@ARVANDEL_SETUPS_JS@');
+    setups.keepSetUps({
+      fragment: () => state.fragment,
+      defaultName: () => setups.summaryOf(state.fragment, convention.decimal),
+      open: (fragment) => {
+        restore(fragment);
+        changed();
+      },
+      compare: null,
+    });
+  } catch (error) {
+    console.warn('Arvandel cannot keep set-ups: ' + error);
+  }
+}
+
 async function start() {
   setUpAbout();
   // The core's script is loaded beside this one (the page preloads it) and run in a turn of
@@ -299,6 +318,7 @@ async function start() {
   document.documentElement.dataset.ready = 'true';
   performance.mark('arvandel-computed');
   keepForOffline();
+  keepSetUps();
 }
 
 start();

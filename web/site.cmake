@@ -11,6 +11,8 @@
 #   arvandel-page-<hash>.js, .css             its script module and style sheet
 #   arvandel-core-<hash>.js, .wasm            the core, which the script loads
 #   arvandel-numbers-<hash>.js                a worker that loads the browser's number formats
+#   arvandel-setups-<hash>.js                 the set-ups kept in the browser, which the script
+#                                             loads once it has computed
 #   arvandel-background-<hash>.webp,          the window's parchment and strip
 #   arvandel-strip-<hash>.webp
 #   spells/<name>.png                         the spell pictures
@@ -29,7 +31,7 @@ set(ARVANDEL_THEME_COLOUR "#3a3631")
 # What the page loads carries its content's hash in its name, so that a browser never pairs a
 # file of one release with another's, and may keep each for as long as it likes.
 file(GLOB stale ${SITE}/arvandel-page-* ${SITE}/arvandel-core-* ${SITE}/arvandel-numbers-*
-    ${SITE}/arvandel-background-* ${SITE}/arvandel-strip-* ${SITE}/favicon-* ${SITE}/icon-*)
+    ${SITE}/arvandel-setups-* ${SITE}/arvandel-background-* ${SITE}/arvandel-strip-* ${SITE}/favicon-* ${SITE}/icon-*)
 if(stale)
     file(REMOVE ${stale})
 endif()
@@ -64,6 +66,7 @@ arvandel_hashed_copy(ARVANDEL_CORE_WASM ${MODULE}/arvandel-core.wasm arvandel-co
 arvandel_hashed_copy(ARVANDEL_CORE_JS ${MODULE}/arvandel-core.js arvandel-core js)
 arvandel_hashed_copy(ARVANDEL_NUMBER_FORMAT_JS ${SOURCE}/web/number-format-worker.js
     arvandel-numbers js)
+arvandel_hashed_copy(ARVANDEL_SETUPS_JS ${SOURCE}/web/setups.js arvandel-setups js)
 configure_file(${SOURCE}/web/page.js ${work}/page.js @ONLY)
 arvandel_hashed_copy(ARVANDEL_PAGE_JS ${work}/page.js arvandel-page js)
 configure_file(${SOURCE}/web/page.css ${work}/page.css @ONLY)
@@ -108,7 +111,8 @@ endforeach()
 file(REMOVE_RECURSE ${work})
 
 set(files index.html ${ARVANDEL_PAGE_JS} ${ARVANDEL_PAGE_CSS} ${ARVANDEL_CORE_JS}
-    ${ARVANDEL_CORE_WASM} ${ARVANDEL_NUMBER_FORMAT_JS} ${ARVANDEL_BACKGROUND} ${ARVANDEL_STRIP}
+    ${ARVANDEL_CORE_WASM} ${ARVANDEL_NUMBER_FORMAT_JS} ${ARVANDEL_SETUPS_JS}
+    ${ARVANDEL_BACKGROUND} ${ARVANDEL_STRIP}
     arvandel.webmanifest
     favicon-32.png icon-192.png icon-192.webp icon-512.webp icon-maskable-512.png ${pictures}
     LICENSE.txt CREDITS.txt)

@@ -2,7 +2,8 @@
 // rules, Chromium's accessibility tree, phones with touch, visits without a connection and a
 // new release, what the page asks of the network, and screenshots saved into the built page's
 // folder (arvandel-web.png, arvandel-web-de.png, arvandel-web-phone.png,
-// arvandel-web-phone-landscape.png, arvandel-web-tables.png).
+// arvandel-web-phone-landscape.png, arvandel-web-tables.png, arvandel-web-setups.png,
+// arvandel-web-setups-phone.png).
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync, cpSync}
@@ -217,6 +218,47 @@ describe('Chromium audits', {timeout: 300000}, () => {
     assert.deepEqual(await tab.evaluate(() => window.arvandelViolations), []);
     assert.deepEqual(tab.problems, [], 'the page reports no error');
     await tab.close();
+  });
+
+  it('has no WCAG 2.1 A or AA violation with kept set-ups listed, and fits them on a phone',
+     async () => {
+    const date = new Date().toISOString();
+    const setups = JSON.stringify({version: 1, setups: [
+      {id: 'a', name: 'Level 12, magic 3, sorcery 2', fragment: 'level=12&magic=3&sorcery=2', date},
+      {id: 'b', name: '<b>Markup</b>, shown as it is, in a name that wraps', fragment: 'level=4',
+       date},
+      {id: 'c', name: 'Level 30', fragment: 'level=30', date},
+      'no set-up',
+    ]});
+    const screenshots = {1280: 'arvandel-web-setups.png', 390: 'arvandel-web-setups-phone.png'};
+    for (const viewport of [{width: 1280, height: 900}, {width: 390, height: 844, ...phone},
+                            {width: 320, height: 568, ...phone}]) {
+      const tab = await open('', {viewport});
+      await tab.evaluate((value) => localStorage.setItem('arvandel-setups', value), setups);
+      await tab.page.reload();
+      await ready(tab);
+      await tab.waitFor(() => document.querySelectorAll('#setups-list li').length === 4);
+      await tab.click('#setups-list li:nth-child(1) button[data-action="open"]');
+      await tab.click('#setups-list li:nth-child(3) button[data-action="delete"]');
+      await tab.waitFor(() => !document.getElementById('setups-undo').hidden);
+      await axe(tab, `with kept set-ups listed, ${viewport.width} px wide`);
+      const layout = await tab.evaluate(() => ({
+        scrollWidth: document.documentElement.scrollWidth,
+        width: window.innerWidth,
+        small: [...document.querySelectorAll('#setups button:not([hidden])')]
+                   .filter((button) => button.getBoundingClientRect().height < 44)
+                   .map((button) => button.textContent),
+      }));
+      assert.ok(layout.scrollWidth <= layout.width,
+                `nothing scrolls sideways: ${layout.scrollWidth} > ${layout.width}`);
+      if (layout.width < 600)
+        assert.deepEqual(layout.small, [], 'in one column, buttons are 44 px high at least');
+      if (screenshots[viewport.width]) {
+        await tab.evaluate(() => document.getElementById('setups').scrollIntoView());
+        await tab.screenshot(join(site, screenshots[viewport.width]));
+      }
+      await tab.close();
+    }
   });
 
   it('saves screenshots of the page on a desktop, in English and German, and of the tables',

@@ -149,6 +149,17 @@ class PuppeteerTab extends Tab {
   async close() {
     await this.page.close();
   }
+
+  // Another tab beside this one, in its context (so with its storage).
+  async openBeside(url) {
+    const page = await this.page.browserContext().newPage();
+    await this.browser.prepare?.(page);
+    await page.setViewport(this.page.viewport());
+    const tab = new PuppeteerTab(page, this.browser);
+    if (url)
+      await tab.goto(url);
+    return tab;
+  }
 }
 
 class PuppeteerBrowser {
@@ -159,9 +170,10 @@ class PuppeteerBrowser {
     this.prepare = prepare;
   }
 
-  // A new tab, in a context of its own (no cookies, storage or service worker from another).
-  async open(url, {viewport = {width: 1000, height: 800}} = {}) {
-    const context = await this.browser.createBrowserContext();
+  // A new tab, in a context of its own (no cookies, storage or service worker from another),
+  // made with puppeteer's `context` options.
+  async open(url, {viewport = {width: 1000, height: 800}, context: options = {}} = {}) {
+    const context = await this.browser.createBrowserContext(options);
     const page = await context.newPage();
     await this.prepare?.(page);
     await page.setViewport(viewport);
@@ -255,8 +267,13 @@ class WebDriverTab extends Tab {
     return this.driver.findElement(By.css(selector));
   }
 
+  // WebKitWebDriver finds no place to click on an element whose box is not laid out yet (under
+  // content-visibility: auto, far below the screen); a visitor scrolls to it first, and so does
+  // this.
   async click(selector) {
-    await (await this.element(selector)).click();
+    const element = await this.element(selector);
+    await this.driver.executeScript('arguments[0].scrollIntoView({block: "center"});', element);
+    await element.click();
   }
 
   async selectAll() {
