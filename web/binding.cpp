@@ -1,157 +1,143 @@
-// The calculator as the page's script sees it: the model, called by the names of the page's
-// fields and lists, answering in JSON text (one string crosses into JavaScript, not an object
-// built a property at a time).
+// The calculator handed to the page's script: embind's value objects and arrays arrive in
+// JavaScript as plain objects and arrays, so nothing of an answer needs deleting or parsing.
 
-#include "calculation/calculator.h"
-#include "web/json_text.h"
+#include "web/binding.h"
+
 #include "web/page_html.h"
 
+#include <cstddef>
 #include <emscripten/bind.h>
-#include <string>
-#include <string_view>
+#include <tuple>
+#include <utility>
 
 namespace arvandel::page {
 
 namespace {
 
-// "key":"value" after a separator when not the first member.
-void member(std::string &json, bool &first, std::string_view name, std::string_view value) {
-    if (!first)
-        json += ',';
-    first = false;
-    appendJsonString(json, name);
-    json += ':';
-    appendJsonString(json, value);
-}
-
-// "key": before a nested object or array.
-void memberName(std::string &json, bool &first, std::string_view name) {
-    if (!first)
-        json += ',';
-    first = false;
-    appendJsonString(json, name);
-    json += ':';
-}
-
 SpellOrder order(bool strongestFirst) {
     return strongestFirst ? SpellOrder::StrongestFirst : SpellOrder::Catalogue;
 }
 
+template <typename Inputs> auto keysOf(const Inputs &inputs) {
+    std::array<std::string, std::tuple_size_v<Inputs>> keys;
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        keys[i] = LinkKey(inputs[i]);
+    return keys;
+}
+
+// A std::array as a JavaScript array of its elements.
+template <typename Array, std::size_t... index>
+void bindArray(const char *name, std::index_sequence<index...>) {
+    emscripten::value_array<Array> array(name);
+    (array.element(emscripten::index<index>()), ...);
+}
+
+template <typename Array> void bindArray(const char *name) {
+    bindArray<Array>(name, std::make_index_sequence<std::tuple_size_v<Array>>());
+}
+
 } // namespace
 
-class PageCalculator {
-public:
-    PageCalculator(std::string decimal, std::string minus)
-        : calculator(NumberConvention{std::move(decimal), std::move(minus)}) {}
+PageKeys pageKeys() {
+    return {keysOf(heroFields), keysOf(heroSkills), keysOf(spellLists)};
+}
 
-    bool type(const std::string &field, const std::string &text) {
-        const auto found = fieldNamed(field);
-        return found && calculator.type(*found, text);
+PageCalculator::PageCalculator(std::string decimal, std::string minus)
+    : calculator(NumberConvention{std::move(decimal), std::move(minus)}) {}
+
+bool PageCalculator::type(const std::string &field, const std::string &text) {
+    tablesOrder.reset();
+    const auto found = fieldNamed(field);
+    return found && calculator.type(*found, text);
+}
+
+bool PageCalculator::chooseSkill(const std::string &list, const std::string &level) {
+    tablesOrder.reset();
+    const auto found = skillNamed(list);
+    return found && calculator.chooseSkill(*found, level);
+}
+
+bool PageCalculator::chooseSpell(const std::string &list, const std::string &spellname) {
+    tablesOrder.reset();
+    const auto found = listNamed(list);
+    return found && calculator.chooseSpell(*found, spellname);
+}
+
+void PageCalculator::restore(const std::string &fragment) {
+    tablesOrder.reset();
+    calculator.restore(fragment);
+}
+
+Figures PageCalculator::figures() const {
+    Figures figures;
+    for (std::size_t i = 0; i < heroFields.size(); ++i)
+        figures.fields[i] = {calculator.text(heroFields[i]),
+                             calculator.acceptedText(heroFields[i])};
+    for (std::size_t i = 0; i < heroSkills.size(); ++i)
+        figures.skills[i] = calculator.skill(heroSkills[i]);
+    for (std::size_t i = 0; i < spellLists.size(); ++i) {
+        const SpellResult &shown = calculator.result(spellLists[i]);
+        figures.results[i] = {.spellname = shown.spellname,
+                              .picture = pictureFile(shown.spellname),
+                              .basePower = shown.basePower,
+                              .caption = shown.caption,
+                              .result = shown.result,
+                              .explanation = shown.explanation};
     }
+    figures.announcement = calculator.announcement();
+    figures.fragment = calculator.fragment();
+    return figures;
+}
 
-    bool chooseSkill(const std::string &list, const std::string &level) {
-        const auto found = skillNamed(list);
-        return found && calculator.chooseSkill(*found, level);
+std::string PageCalculator::tableRows(const std::string &list, bool strongestFirst) {
+    const auto found = listNamed(list);
+    if (!found)
+        return {};
+    if (tablesOrder != order(strongestFirst)) {
+        tables = calculator.spellTables(order(strongestFirst));
+        tablesOrder = order(strongestFirst);
     }
-
-    bool chooseSpell(const std::string &list, const std::string &spellname) {
-        const auto found = listNamed(list);
-        return found && calculator.chooseSpell(*found, spellname);
-    }
-
-    void restore(const std::string &fragment) { calculator.restore(fragment); }
-
-    std::string state() const {
-        std::string json = "{";
-        bool first = true;
-        memberName(json, first, "fields");
-        json += '{';
-        bool firstField = true;
-        for (const HeroField field : heroFields) {
-            memberName(json, firstField, key(field));
-            json += '{';
-            bool firstText = true;
-            member(json, firstText, "text", calculator.text(field));
-            member(json, firstText, "accepted", calculator.acceptedText(field));
-            json += '}';
-        }
-        json += '}';
-        memberName(json, first, "skills");
-        json += '{';
-        bool firstSkill = true;
-        for (const HeroSkill list : heroSkills)
-            member(json, firstSkill, key(list), calculator.skill(list));
-        json += '}';
-        memberName(json, first, "results");
-        json += '{';
-        bool firstResult = true;
-        for (const SpellList list : spellLists) {
-            const SpellResult &shown = calculator.result(list);
-            memberName(json, firstResult, key(list));
-            json += '{';
-            bool firstFigure = true;
-            member(json, firstFigure, "spellname", shown.spellname);
-            member(json, firstFigure, "basePower", shown.basePower);
-            member(json, firstFigure, "caption", shown.caption);
-            member(json, firstFigure, "result", shown.result);
-            member(json, firstFigure, "explanation", shown.explanation);
-            json += '}';
-        }
-        json += '}';
-        member(json, first, "announcement", calculator.announcement());
-        member(json, first, "fragment", calculator.fragment());
-        return json + '}';
-    }
-
-    std::string tables(bool strongestFirst) const {
-        const auto computed = calculator.spellTables(order(strongestFirst));
-        std::string json = "{";
-        bool first = true;
-        for (const SpellTable &table : computed) {
-            memberName(json, first, key(table.list));
-            json += '[';
-            bool firstRow = true;
-            for (const SpellTableRow &row : table.rows) {
-                json += firstRow ? "{" : ",{";
-                firstRow = false;
-                bool firstFigure = true;
-                member(json, firstFigure, "spellname", row.spellname);
-                member(json, firstFigure, "basePower", row.basePower);
-                member(json, firstFigure, "result", row.result);
-                member(json, firstFigure, "caption", row.caption);
-                json += '}';
-            }
-            json += ']';
-        }
-        return json + '}';
-    }
-
-    // The <tbody> HTML of a list's table (tableRows), "" for a list that does not exist.
-    std::string tableRows(const std::string &list, bool strongestFirst) const {
-        const auto found = listNamed(list);
-        return found ? page::tableRows(calculator, *found, order(strongestFirst)) : std::string();
-    }
-
-private:
-    Calculator calculator;
-};
-
-std::string spellPicture(const std::string &spellname) {
-    return pictureFile(spellname);
+    return page::tableRows(tables[static_cast<std::size_t>(*found)],
+                           calculator.result(*found).spellname);
 }
 
 } // namespace arvandel::page
 
 EMSCRIPTEN_BINDINGS(arvandel) {
-    using arvandel::page::PageCalculator;
+    using namespace arvandel::page;
+    using emscripten::value_object;
+    value_object<FieldFigures>("FieldFigures")
+        .field("text", &FieldFigures::text)
+        .field("accepted", &FieldFigures::accepted);
+    value_object<ResultFigures>("ResultFigures")
+        .field("spellname", &ResultFigures::spellname)
+        .field("picture", &ResultFigures::picture)
+        .field("basePower", &ResultFigures::basePower)
+        .field("caption", &ResultFigures::caption)
+        .field("result", &ResultFigures::result)
+        .field("explanation", &ResultFigures::explanation);
+    bindArray<decltype(Figures::fields)>("FieldFiguresPerField");
+    bindArray<decltype(Figures::results)>("ResultFiguresPerList");
+    bindArray<decltype(PageKeys::fields)>("TextPerField");
+    bindArray<decltype(PageKeys::skills)>("TextPerSkill");
+    bindArray<decltype(PageKeys::lists)>("TextPerList");
+    value_object<Figures>("Figures")
+        .field("fields", &Figures::fields)
+        .field("skills", &Figures::skills)
+        .field("results", &Figures::results)
+        .field("announcement", &Figures::announcement)
+        .field("fragment", &Figures::fragment);
+    value_object<PageKeys>("PageKeys")
+        .field("fields", &PageKeys::fields)
+        .field("skills", &PageKeys::skills)
+        .field("lists", &PageKeys::lists);
     emscripten::class_<PageCalculator>("Calculator")
         .constructor<std::string, std::string>()
         .function("type", &PageCalculator::type)
         .function("chooseSkill", &PageCalculator::chooseSkill)
         .function("chooseSpell", &PageCalculator::chooseSpell)
         .function("restore", &PageCalculator::restore)
-        .function("state", &PageCalculator::state)
-        .function("tables", &PageCalculator::tables)
+        .function("figures", &PageCalculator::figures)
         .function("tableRows", &PageCalculator::tableRows);
-    emscripten::function("pictureFile", &arvandel::page::spellPicture);
+    emscripten::function("pageKeys", &pageKeys);
 }

@@ -3,12 +3,10 @@
 // rules are the core's alone. The page arrives with the start figures already in it; this takes
 // over from there.
 
-const fields = ['level', 'artefact', 'class', 'grail'];
-const skills = ['magic', 'sorcery'];
-const lists = ['damage', 'spell', 'summon'];
 // A change is announced to screen readers once typing or choosing has paused this long.
 const settleMilliseconds = 800;
 
+/** @type {(id: string) => any} */
 const byId = (id) => document.getElementById(id);
 // Lets the browser handle input and paint before what follows, so that no step of the start,
 // nor of a change, holds the page for long on a slow phone.
@@ -52,10 +50,16 @@ function setText(element, text) {
     element.textContent = text;
 }
 
+/** @type {import('./core').ArvandelCore} */
 let core;
+/** @type {import('./core').Calculator} */
 let calc;
 let convention;
-let state;
+// The ids of the fields, skills and lists, which are their link keys (the core's).
+/** @type {import('./core').PageKeys} */
+let keys;
+/** @type {import('./core').Figures} */
+let figures;
 // Each table's rows as last written (at first, as the built page holds them), and the count of
 // the times the tables were asked for, by which a writing under way sees that it is outdated.
 const shownRows = {};
@@ -71,9 +75,8 @@ function newCalculator() {
 }
 
 // A rejected text keeps the last figures; the field says so, and which value is still in use.
-function showField(id) {
+function showField(id, field) {
   const input = byId(id);
-  const field = state.fields[id];
   if (input.value !== field.text)
     input.value = field.text;
   const rejected = field.text !== field.accepted;
@@ -129,7 +132,7 @@ function showTable(list, strongest) {
 async function showTables() {
   const asked = ++tablesAsked;
   const strongest = order.value !== 'catalogue';
-  for (const list of lists) {
+  for (const list of keys.lists) {
     await nextTurn();
     if (asked !== tablesAsked)
       return;
@@ -140,15 +143,14 @@ async function showTables() {
 // Writes the calculator's state into the page: a field's text is rewritten only where it
 // differs from the one the calculator holds (a restored link's, say).
 function show() {
-  state = JSON.parse(calc.state());
-  for (const id of fields)
-    showField(id);
-  for (const id of skills) {
-    if (byId(id).value !== state.skills[id])
-      byId(id).value = state.skills[id];
-  }
-  for (const list of lists) {
-    const shown = state.results[list];
+  figures = calc.figures();
+  keys.fields.forEach((id, i) => showField(id, figures.fields[i]));
+  keys.skills.forEach((id, i) => {
+    if (byId(id).value !== figures.skills[i])
+      byId(id).value = figures.skills[i];
+  });
+  keys.lists.forEach((list, i) => {
+    const shown = figures.results[i];
     if (byId(list).value !== shown.spellname)
       byId(list).value = shown.spellname;
     setText(byId(list + '-base'), shown.basePower);
@@ -156,17 +158,16 @@ function show() {
     setText(byId(list + '-result'), shown.result);
     setText(byId(list + '-explanation'), shown.explanation);
     const picture = byId(list + '-picture');
-    const file = core.pictureFile(shown.spellname);
-    if (picture.getAttribute('src') !== file)
-      picture.setAttribute('src', file);
+    if (picture.getAttribute('src') !== shown.picture)
+      picture.setAttribute('src', shown.picture);
     if (picture.alt !== shown.spellname)
       picture.alt = shown.spellname;
-  }
+  });
   showTables();
 }
 
 function writeAddress() {
-  const wanted = '#' + state.fragment;
+  const wanted = '#' + figures.fragment;
   if (location.hash === wanted) {
     addressPending = false;
     return;
@@ -184,8 +185,8 @@ function settled() {
   settleTimer = 0;
   if (addressPending)
     writeAddress();
-  if (state.announcement !== announced) {
-    announced = state.announcement;
+  if (figures.announcement !== announced) {
+    announced = figures.announcement;
     announcement.textContent = announced;
   }
 }
@@ -199,13 +200,13 @@ function changed() {
 
 function onInput(event) {
   const id = event.target.id;
-  if (fields.includes(id)) {
+  if (keys.fields.includes(id)) {
     calc.type(id, event.target.value);
     changed();
-  } else if (skills.includes(id)) {
+  } else if (keys.skills.includes(id)) {
     calc.chooseSkill(id, event.target.value);
     changed();
-  } else if (lists.includes(id)) {
+  } else if (keys.lists.includes(id)) {
     calc.chooseSpell(id, event.target.value);
     changed();
   }
@@ -228,7 +229,7 @@ function restore(fragment) {
 }
 
 function onHashChange() {
-  if (location.hash === '#' + state.fragment)
+  if (location.hash === '#' + figures.fragment)
     return;
   restore(location.hash.slice(1));
   changed();
@@ -236,15 +237,15 @@ function onHashChange() {
 
 // Whatever the visitor typed or chose before the script took over is handed on as well.
 function takeOverControls() {
-  for (const id of fields) {
+  for (const id of keys.fields) {
     if (byId(id).value !== byId(id).defaultValue)
       calc.type(id, byId(id).value);
   }
-  for (const id of skills.concat(lists)) {
+  for (const id of keys.skills.concat(keys.lists)) {
     const select = byId(id);
     const initial = [...select.options].find((option) => option.defaultSelected);
     if (initial && select.value !== initial.value)
-      (skills.includes(id) ? calc.chooseSkill : calc.chooseSpell).call(calc, id, select.value);
+      (keys.skills.includes(id) ? calc.chooseSkill : calc.chooseSpell).call(calc, id, select.value);
   }
 }
 
@@ -263,7 +264,8 @@ function keepForOffline() {
     return;
   const register = () => navigator.serviceWorker.register('service-worker.js').catch(
       (reason) => console.warn('Arvandel will not work offline: ' + reason));
-  const whenIdle = () => (window.requestIdleCallback || setTimeout)(register, {timeout: 5000});
+  const whenIdle = () => /** @type {typeof requestIdleCallback} */ (
+      window.requestIdleCallback || setTimeout)(register, {timeout: 5000});
   if (document.readyState === 'complete')
     setTimeout(whenIdle, 2000);
   else
@@ -281,6 +283,7 @@ async function start() {
   core = await createArvandelCore({
     locateFile: () => new URL('@ARVANDEL_CORE_WASM@', import.meta.url).href,
   });
+  keys = core.pageKeys();
   await numberFormats;
   convention = numberConvention();
   await nextTurn();

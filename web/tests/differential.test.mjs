@@ -44,23 +44,29 @@ function outputs(core, inputs) {
       default: throw new Error(`unknown step ${kind}`);
       }
     });
-    const state = JSON.parse(calculator.state());
+    const figures = calculator.figures();
+    // The figures' arrays follow the order of the core's keys.
+    const keys = core.pageKeys();
+    const of = (kind, key) => figures[kind][keys[kind].indexOf(key)];
     const out = {
       answers,
-      fields: Object.fromEntries(fields.map(
-          (field) => [field, [state.fields[field].text, state.fields[field].accepted]])),
-      skills: Object.fromEntries(skills.map((skill) => [skill, state.skills[skill]])),
+      fields: Object.fromEntries(fields.map((field) => {
+        const shown = of('fields', field);
+        return [field, [shown.text, shown.accepted]];
+      })),
+      skills: Object.fromEntries(skills.map((skill) => [skill, of('skills', skill)])),
       results: Object.fromEntries(lists.map((list) => {
-        const shown = state.results[list];
+        const shown = figures.results[keys.lists.indexOf(list)];
         return [list, [shown.spellname, shown.basePower, shown.caption, shown.result,
                        shown.explanation]];
       })),
-      announcement: state.announcement,
-      fragment: state.fragment,
+      announcement: figures.announcement,
+      fragment: figures.fragment,
     };
     if (inputs.tables) {
       const table = (strongestFirst) => {
-        const tables = JSON.parse(calculator.tables(strongestFirst));
+        // Built into the Node.js module alone.
+        const tables = core.tables(calculator, strongestFirst);
         return Object.fromEntries(lists.map((list) => [list, tables[list].map(
             (row) => [row.spellname, row.basePower, row.result, row.caption])]));
       };

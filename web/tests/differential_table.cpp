@@ -10,7 +10,7 @@
 // The JSON is written as JavaScript's JSON.stringify writes it, so that both sides can be
 // compared byte for byte.
 #include "calculation/calculator.h"
-#include "web/json_text.h"
+#include "web/tests/json_text.h"
 
 #include <array>
 #include <cctype>
