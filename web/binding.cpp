@@ -1,5 +1,5 @@
-// The calculator handed to the page's script: embind's value objects and arrays arrive in
-// JavaScript as plain objects and arrays, so nothing of an answer needs deleting or parsing.
+// The calculator handed to the page's script. Its answers are built as JavaScript objects in
+// place (emscripten::val): nothing of them needs parsing, nor deleting afterwards.
 
 #include "web/binding.h"
 
@@ -7,40 +7,23 @@
 
 #include <cstddef>
 #include <emscripten/bind.h>
-#include <tuple>
-#include <utility>
 
 namespace arvandel::page {
 
 namespace {
 
+using emscripten::val;
+
 SpellOrder order(bool strongestFirst) {
     return strongestFirst ? SpellOrder::StrongestFirst : SpellOrder::Catalogue;
 }
 
-template <typename Inputs> auto keysOf(const Inputs &inputs) {
-    std::array<std::string, std::tuple_size_v<Inputs>> keys;
-    for (std::size_t i = 0; i < inputs.size(); ++i)
-        keys[i] = LinkKey(inputs[i]);
-    return keys;
-}
-
-// A std::array as a JavaScript array of its elements.
-template <typename Array, std::size_t... index>
-void bindArray(const char *name, std::index_sequence<index...>) {
-    emscripten::value_array<Array> array(name);
-    (array.element(emscripten::index<index>()), ...);
-}
-
-template <typename Array> void bindArray(const char *name) {
-    bindArray<Array>(name, std::make_index_sequence<std::tuple_size_v<Array>>());
+// The figures name each input and list by its link key, which is its control's id on the page.
+template <typename Input> std::string key(Input input) {
+    return std::string(LinkKey(input));
 }
 
 } // namespace
-
-PageKeys pageKeys() {
-    return {keysOf(heroFields), keysOf(heroSkills), keysOf(spellLists)};
-}
 
 PageCalculator::PageCalculator(std::string decimal, std::string minus)
     : calculator(NumberConvention{std::move(decimal), std::move(minus)}) {}
@@ -68,24 +51,35 @@ void PageCalculator::restore(const std::string &fragment) {
     calculator.restore(fragment);
 }
 
-Figures PageCalculator::figures() const {
-    Figures figures;
-    for (std::size_t i = 0; i < heroFields.size(); ++i)
-        figures.fields[i] = {calculator.text(heroFields[i]),
-                             calculator.acceptedText(heroFields[i])};
-    for (std::size_t i = 0; i < heroSkills.size(); ++i)
-        figures.skills[i] = calculator.skill(heroSkills[i]);
-    for (std::size_t i = 0; i < spellLists.size(); ++i) {
-        const SpellResult &shown = calculator.result(spellLists[i]);
-        figures.results[i] = {.spellname = shown.spellname,
-                              .picture = pictureFile(shown.spellname),
-                              .basePower = shown.basePower,
-                              .caption = shown.caption,
-                              .result = shown.result,
-                              .explanation = shown.explanation};
+val PageCalculator::figures() const {
+    val fields = val::object();
+    for (const HeroField field : heroFields) {
+        val shown = val::object();
+        shown.set("text", calculator.text(field));
+        shown.set("accepted", calculator.acceptedText(field));
+        fields.set(key(field), shown);
     }
-    figures.announcement = calculator.announcement();
-    figures.fragment = calculator.fragment();
+    val skills = val::object();
+    for (const HeroSkill skill : heroSkills)
+        skills.set(key(skill), calculator.skill(skill));
+    val results = val::object();
+    for (const SpellList list : spellLists) {
+        const SpellResult &result = calculator.result(list);
+        val shown = val::object();
+        shown.set("spellname", result.spellname);
+        shown.set("picture", pictureFile(result.spellname));
+        shown.set("basePower", result.basePower);
+        shown.set("caption", result.caption);
+        shown.set("result", result.result);
+        shown.set("explanation", result.explanation);
+        results.set(key(list), shown);
+    }
+    val figures = val::object();
+    figures.set("fields", fields);
+    figures.set("skills", skills);
+    figures.set("results", results);
+    figures.set("announcement", calculator.announcement());
+    figures.set("fragment", calculator.fragment());
     return figures;
 }
 
@@ -104,33 +98,7 @@ std::string PageCalculator::tableRows(const std::string &list, bool strongestFir
 } // namespace arvandel::page
 
 EMSCRIPTEN_BINDINGS(arvandel) {
-    using namespace arvandel::page;
-    using emscripten::value_object;
-    value_object<FieldFigures>("FieldFigures")
-        .field("text", &FieldFigures::text)
-        .field("accepted", &FieldFigures::accepted);
-    value_object<ResultFigures>("ResultFigures")
-        .field("spellname", &ResultFigures::spellname)
-        .field("picture", &ResultFigures::picture)
-        .field("basePower", &ResultFigures::basePower)
-        .field("caption", &ResultFigures::caption)
-        .field("result", &ResultFigures::result)
-        .field("explanation", &ResultFigures::explanation);
-    bindArray<decltype(Figures::fields)>("FieldFiguresPerField");
-    bindArray<decltype(Figures::results)>("ResultFiguresPerList");
-    bindArray<decltype(PageKeys::fields)>("TextPerField");
-    bindArray<decltype(PageKeys::skills)>("TextPerSkill");
-    bindArray<decltype(PageKeys::lists)>("TextPerList");
-    value_object<Figures>("Figures")
-        .field("fields", &Figures::fields)
-        .field("skills", &Figures::skills)
-        .field("results", &Figures::results)
-        .field("announcement", &Figures::announcement)
-        .field("fragment", &Figures::fragment);
-    value_object<PageKeys>("PageKeys")
-        .field("fields", &PageKeys::fields)
-        .field("skills", &PageKeys::skills)
-        .field("lists", &PageKeys::lists);
+    using arvandel::page::PageCalculator;
     emscripten::class_<PageCalculator>("Calculator")
         .constructor<std::string, std::string>()
         .function("type", &PageCalculator::type)
@@ -139,5 +107,4 @@ EMSCRIPTEN_BINDINGS(arvandel) {
         .function("restore", &PageCalculator::restore)
         .function("figures", &PageCalculator::figures)
         .function("tableRows", &PageCalculator::tableRows);
-    emscripten::function("pageKeys", &pageKeys);
 }

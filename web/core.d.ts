@@ -17,20 +17,14 @@ export interface ResultFigures {
   explanation: string;
 }
 
-// Everything the page shows for a change; each array follows the order of its PageKeys list.
+// Everything the page shows for a change. The fields, skills and lists are named by their link
+// keys, which are the ids of the page's controls, in the order they stand in the window.
 export interface Figures {
-  fields: FieldFigures[];
-  skills: string[];
-  results: ResultFigures[];
+  fields: Record<string, FieldFigures>;
+  skills: Record<string, string>;
+  results: Record<string, ResultFigures>;
   announcement: string;
   fragment: string;
-}
-
-// The link keys of the fields, skills and lists, which are the ids of the page's controls.
-export interface PageKeys {
-  fields: string[];
-  skills: string[];
-  lists: string[];
 }
 
 export interface Calculator {
@@ -47,7 +41,6 @@ export interface Calculator {
 
 export interface ArvandelCore {
   Calculator: new (decimal: string, minus: string) => Calculator;
-  pageKeys(): PageKeys;
 }
 
 export type CreateArvandelCore =

@@ -55,9 +55,6 @@ let core;
 /** @type {import('./core').Calculator} */
 let calc;
 let convention;
-// The ids of the fields, skills and lists, which are their link keys (the core's).
-/** @type {import('./core').PageKeys} */
-let keys;
 /** @type {import('./core').Figures} */
 let figures;
 // Each table's rows as last written (at first, as the built page holds them), and the count of
@@ -75,8 +72,9 @@ function newCalculator() {
 }
 
 // A rejected text keeps the last figures; the field says so, and which value is still in use.
-function showField(id, field) {
+function showField(id) {
   const input = byId(id);
+  const field = figures.fields[id];
   if (input.value !== field.text)
     input.value = field.text;
   const rejected = field.text !== field.accepted;
@@ -132,7 +130,7 @@ function showTable(list, strongest) {
 async function showTables() {
   const asked = ++tablesAsked;
   const strongest = order.value !== 'catalogue';
-  for (const list of keys.lists) {
+  for (const list in figures.results) {
     await nextTurn();
     if (asked !== tablesAsked)
       return;
@@ -144,13 +142,14 @@ async function showTables() {
 // differs from the one the calculator holds (a restored link's, say).
 function show() {
   figures = calc.figures();
-  keys.fields.forEach((id, i) => showField(id, figures.fields[i]));
-  keys.skills.forEach((id, i) => {
-    if (byId(id).value !== figures.skills[i])
-      byId(id).value = figures.skills[i];
-  });
-  keys.lists.forEach((list, i) => {
-    const shown = figures.results[i];
+  for (const id in figures.fields)
+    showField(id);
+  for (const id in figures.skills) {
+    if (byId(id).value !== figures.skills[id])
+      byId(id).value = figures.skills[id];
+  }
+  for (const list in figures.results) {
+    const shown = figures.results[list];
     if (byId(list).value !== shown.spellname)
       byId(list).value = shown.spellname;
     setText(byId(list + '-base'), shown.basePower);
@@ -162,7 +161,7 @@ function show() {
       picture.setAttribute('src', shown.picture);
     if (picture.alt !== shown.spellname)
       picture.alt = shown.spellname;
-  });
+  }
   showTables();
 }
 
@@ -200,13 +199,13 @@ function changed() {
 
 function onInput(event) {
   const id = event.target.id;
-  if (keys.fields.includes(id)) {
+  if (id in figures.fields) {
     calc.type(id, event.target.value);
     changed();
-  } else if (keys.skills.includes(id)) {
+  } else if (id in figures.skills) {
     calc.chooseSkill(id, event.target.value);
     changed();
-  } else if (keys.lists.includes(id)) {
+  } else if (id in figures.results) {
     calc.chooseSpell(id, event.target.value);
     changed();
   }
@@ -235,17 +234,19 @@ function onHashChange() {
   changed();
 }
 
-// Whatever the visitor typed or chose before the script took over is handed on as well.
+// Whatever the visitor typed or chose before the script took over is handed on as well; the
+// start figures name the controls.
 function takeOverControls() {
-  for (const id of keys.fields) {
+  const {fields, skills, results} = calc.figures();
+  for (const id in fields) {
     if (byId(id).value !== byId(id).defaultValue)
       calc.type(id, byId(id).value);
   }
-  for (const id of keys.skills.concat(keys.lists)) {
+  for (const id of Object.keys(skills).concat(Object.keys(results))) {
     const select = byId(id);
     const initial = [...select.options].find((option) => option.defaultSelected);
     if (initial && select.value !== initial.value)
-      (keys.skills.includes(id) ? calc.chooseSkill : calc.chooseSpell).call(calc, id, select.value);
+      (id in skills ? calc.chooseSkill : calc.chooseSpell).call(calc, id, select.value);
   }
 }
 
@@ -283,7 +284,6 @@ async function start() {
   core = await createArvandelCore({
     locateFile: () => new URL('@ARVANDEL_CORE_WASM@', import.meta.url).href,
   });
-  keys = core.pageKeys();
   await numberFormats;
   convention = numberConvention();
   await nextTurn();

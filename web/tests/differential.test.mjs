@@ -45,18 +45,13 @@ function outputs(core, inputs) {
       }
     });
     const figures = calculator.figures();
-    // The figures' arrays follow the order of the core's keys.
-    const keys = core.pageKeys();
-    const of = (kind, key) => figures[kind][keys[kind].indexOf(key)];
     const out = {
       answers,
-      fields: Object.fromEntries(fields.map((field) => {
-        const shown = of('fields', field);
-        return [field, [shown.text, shown.accepted]];
-      })),
-      skills: Object.fromEntries(skills.map((skill) => [skill, of('skills', skill)])),
+      fields: Object.fromEntries(fields.map(
+          (field) => [field, [figures.fields[field].text, figures.fields[field].accepted]])),
+      skills: Object.fromEntries(skills.map((skill) => [skill, figures.skills[skill]])),
       results: Object.fromEntries(lists.map((list) => {
-        const shown = figures.results[keys.lists.indexOf(list)];
+        const shown = figures.results[list];
         return [list, [shown.spellname, shown.basePower, shown.caption, shown.result,
                        shown.explanation]];
       })),
