@@ -1,143 +1,98 @@
-// The calculator as the page's script sees it: the model, called by the names of the page's
-// fields and lists, answering in JSON text (one string crosses into JavaScript, not an object
-// built a property at a time).
+// The calculator handed to the page's script. Its answers are built as JavaScript objects in
+// place (emscripten::val): nothing of them needs parsing, nor deleting afterwards.
 
-#include "calculation/calculator.h"
-#include "web/json_text.h"
+#include "web/binding.h"
+
 #include "web/page_html.h"
 
+#include <cstddef>
 #include <emscripten/bind.h>
-#include <string>
-#include <string_view>
 
 namespace arvandel::page {
 
 namespace {
 
-// "key":"value" after a separator when not the first member.
-void member(std::string &json, bool &first, std::string_view name, std::string_view value) {
-    if (!first)
-        json += ',';
-    first = false;
-    appendJsonString(json, name);
-    json += ':';
-    appendJsonString(json, value);
-}
-
-// "key": before a nested object or array.
-void memberName(std::string &json, bool &first, std::string_view name) {
-    if (!first)
-        json += ',';
-    first = false;
-    appendJsonString(json, name);
-    json += ':';
-}
+using emscripten::val;
 
 SpellOrder order(bool strongestFirst) {
     return strongestFirst ? SpellOrder::StrongestFirst : SpellOrder::Catalogue;
 }
 
+// The figures name each input and list by its link key, which is its control's id on the page.
+template <typename Input> std::string key(Input input) {
+    return std::string(LinkKey(input));
+}
+
 } // namespace
 
-class PageCalculator {
-public:
-    PageCalculator(std::string decimal, std::string minus)
-        : calculator(NumberConvention{std::move(decimal), std::move(minus)}) {}
+PageCalculator::PageCalculator(std::string decimal, std::string minus)
+    : calculator(NumberConvention{std::move(decimal), std::move(minus)}) {}
 
-    bool type(const std::string &field, const std::string &text) {
-        const auto found = fieldNamed(field);
-        return found && calculator.type(*found, text);
+bool PageCalculator::type(const std::string &field, const std::string &text) {
+    tablesOrder.reset();
+    const auto found = fieldNamed(field);
+    return found && calculator.type(*found, text);
+}
+
+bool PageCalculator::chooseSkill(const std::string &list, const std::string &level) {
+    tablesOrder.reset();
+    const auto found = skillNamed(list);
+    return found && calculator.chooseSkill(*found, level);
+}
+
+bool PageCalculator::chooseSpell(const std::string &list, const std::string &spellname) {
+    tablesOrder.reset();
+    const auto found = listNamed(list);
+    return found && calculator.chooseSpell(*found, spellname);
+}
+
+void PageCalculator::restore(const std::string &fragment) {
+    tablesOrder.reset();
+    calculator.restore(fragment);
+}
+
+val PageCalculator::figures() const {
+    val fields = val::object();
+    for (const HeroField field : heroFields) {
+        val shown = val::object();
+        shown.set("text", calculator.text(field));
+        shown.set("accepted", calculator.acceptedText(field));
+        fields.set(key(field), shown);
     }
-
-    bool chooseSkill(const std::string &list, const std::string &level) {
-        const auto found = skillNamed(list);
-        return found && calculator.chooseSkill(*found, level);
+    val skills = val::object();
+    for (const HeroSkill skill : heroSkills)
+        skills.set(key(skill), calculator.skill(skill));
+    val results = val::object();
+    for (const SpellList list : spellLists) {
+        const SpellResult &result = calculator.result(list);
+        val shown = val::object();
+        shown.set("spellname", result.spellname);
+        shown.set("picture", pictureFile(result.spellname));
+        shown.set("basePower", result.basePower);
+        shown.set("caption", result.caption);
+        shown.set("result", result.result);
+        shown.set("explanation", result.explanation);
+        results.set(key(list), shown);
     }
+    val figures = val::object();
+    figures.set("fields", fields);
+    figures.set("skills", skills);
+    figures.set("results", results);
+    figures.set("announcement", calculator.announcement());
+    figures.set("fragment", calculator.fragment());
+    return figures;
+}
 
-    bool chooseSpell(const std::string &list, const std::string &spellname) {
-        const auto found = listNamed(list);
-        return found && calculator.chooseSpell(*found, spellname);
+std::string PageCalculator::tableRows(const std::string &list, bool strongestFirst) {
+    const auto found = listNamed(list);
+    if (!found)
+        return {};
+    if (tablesOrder != order(strongestFirst)) {
+        tables = calculator.spellTables(order(strongestFirst));
+        tablesOrder = order(strongestFirst);
     }
-
-    void restore(const std::string &fragment) { calculator.restore(fragment); }
-
-    [[nodiscard]] std::string state() const {
-        std::string json = "{";
-        bool first = true;
-        memberName(json, first, "fields");
-        json += '{';
-        bool firstField = true;
-        for (const HeroField field : heroFields) {
-            memberName(json, firstField, key(field));
-            json += '{';
-            bool firstText = true;
-            member(json, firstText, "text", calculator.text(field));
-            member(json, firstText, "accepted", calculator.acceptedText(field));
-            json += '}';
-        }
-        json += '}';
-        memberName(json, first, "skills");
-        json += '{';
-        bool firstSkill = true;
-        for (const HeroSkill list : heroSkills)
-            member(json, firstSkill, key(list), calculator.skill(list));
-        json += '}';
-        memberName(json, first, "results");
-        json += '{';
-        bool firstResult = true;
-        for (const SpellList list : spellLists) {
-            const SpellResult &shown = calculator.result(list);
-            memberName(json, firstResult, key(list));
-            json += '{';
-            bool firstFigure = true;
-            member(json, firstFigure, "spellname", shown.spellname);
-            member(json, firstFigure, "basePower", shown.basePower);
-            member(json, firstFigure, "caption", shown.caption);
-            member(json, firstFigure, "result", shown.result);
-            member(json, firstFigure, "explanation", shown.explanation);
-            json += '}';
-        }
-        json += '}';
-        member(json, first, "announcement", calculator.announcement());
-        member(json, first, "fragment", calculator.fragment());
-        return json + '}';
-    }
-
-    [[nodiscard]] std::string tables(bool strongestFirst) const {
-        const auto computed = calculator.spellTables(order(strongestFirst));
-        std::string json = "{";
-        bool first = true;
-        for (const EverySpellTable &table : computed) {
-            memberName(json, first, key(table.list));
-            json += '[';
-            bool firstRow = true;
-            for (const EverySpellRow &row : table.rows) {
-                json += firstRow ? "{" : ",{";
-                firstRow = false;
-                bool firstFigure = true;
-                member(json, firstFigure, "spellname", row.spellname);
-                member(json, firstFigure, "basePower", row.basePower);
-                member(json, firstFigure, "result", row.result);
-                member(json, firstFigure, "caption", row.caption);
-                json += '}';
-            }
-            json += ']';
-        }
-        return json + '}';
-    }
-
-    // The <tbody> HTML of a list's table (tableRows), "" for a list that does not exist.
-    [[nodiscard]] std::string tableRows(const std::string &list, bool strongestFirst) const {
-        const auto found = listNamed(list);
-        return found ? page::tableRows(calculator, *found, order(strongestFirst)) : std::string();
-    }
-
-private:
-    Calculator calculator;
-};
-
-std::string spellPicture(const std::string &spellname) {
-    return pictureFile(spellname);
+    return page::tableRows(tables[static_cast<std::size_t>(*found)],
+                           calculator.result(*found).spellname);
 }
 
 } // namespace arvandel::page
@@ -150,8 +105,6 @@ EMSCRIPTEN_BINDINGS(arvandel) {
         .function("chooseSkill", &PageCalculator::chooseSkill)
         .function("chooseSpell", &PageCalculator::chooseSpell)
         .function("restore", &PageCalculator::restore)
-        .function("state", &PageCalculator::state)
-        .function("tables", &PageCalculator::tables)
+        .function("figures", &PageCalculator::figures)
         .function("tableRows", &PageCalculator::tableRows);
-    emscripten::function("pictureFile", &arvandel::page::spellPicture);
 }

@@ -3,12 +3,10 @@
 // rules are the core's alone. The page arrives with the start figures already in it; this takes
 // over from there.
 
-const fields = ['level', 'artefact', 'class', 'grail'];
-const skills = ['magic', 'sorcery'];
-const lists = ['damage', 'spell', 'summon'];
 // A change is announced to screen readers once typing or choosing has paused this long.
 const settleMilliseconds = 800;
 
+/** @type {(id: string) => any} */
 const byId = (id) => document.getElementById(id);
 // Lets the browser handle input and paint before what follows, so that no step of the start,
 // nor of a change, holds the page for long on a slow phone.
@@ -52,10 +50,13 @@ function setText(element, text) {
     element.textContent = text;
 }
 
+/** @type {import('./core').ArvandelCore} */
 let core;
+/** @type {import('./core').Calculator} */
 let calc;
 let convention;
-let state;
+/** @type {import('./core').Figures} */
+let figures;
 // Each table's rows as last written (at first, as the built page holds them), and the count of
 // the times the tables were asked for, by which a writing under way sees that it is outdated.
 const shownRows = {};
@@ -73,7 +74,7 @@ function newCalculator() {
 // A rejected text keeps the last figures; the field says so, and which value is still in use.
 function showField(id) {
   const input = byId(id);
-  const field = state.fields[id];
+  const field = figures.fields[id];
   if (input.value !== field.text)
     input.value = field.text;
   const rejected = field.text !== field.accepted;
@@ -129,7 +130,7 @@ function showTable(list, strongest) {
 async function showTables() {
   const asked = ++tablesAsked;
   const strongest = order.value !== 'catalogue';
-  for (const list of lists) {
+  for (const list in figures.results) {
     await nextTurn();
     if (asked !== tablesAsked)
       return;
@@ -140,15 +141,15 @@ async function showTables() {
 // Writes the calculator's state into the page: a field's text is rewritten only where it
 // differs from the one the calculator holds (a restored link's, say).
 function show() {
-  state = JSON.parse(calc.state());
-  for (const id of fields)
+  figures = calc.figures();
+  for (const id in figures.fields)
     showField(id);
-  for (const id of skills) {
-    if (byId(id).value !== state.skills[id])
-      byId(id).value = state.skills[id];
+  for (const id in figures.skills) {
+    if (byId(id).value !== figures.skills[id])
+      byId(id).value = figures.skills[id];
   }
-  for (const list of lists) {
-    const shown = state.results[list];
+  for (const list in figures.results) {
+    const shown = figures.results[list];
     if (byId(list).value !== shown.spellname)
       byId(list).value = shown.spellname;
     setText(byId(list + '-base'), shown.basePower);
@@ -156,9 +157,8 @@ function show() {
     setText(byId(list + '-result'), shown.result);
     setText(byId(list + '-explanation'), shown.explanation);
     const picture = byId(list + '-picture');
-    const file = core.pictureFile(shown.spellname);
-    if (picture.getAttribute('src') !== file)
-      picture.setAttribute('src', file);
+    if (picture.getAttribute('src') !== shown.picture)
+      picture.setAttribute('src', shown.picture);
     if (picture.alt !== shown.spellname)
       picture.alt = shown.spellname;
   }
@@ -166,7 +166,7 @@ function show() {
 }
 
 function writeAddress() {
-  const wanted = '#' + state.fragment;
+  const wanted = '#' + figures.fragment;
   if (location.hash === wanted) {
     addressPending = false;
     return;
@@ -184,8 +184,8 @@ function settled() {
   settleTimer = 0;
   if (addressPending)
     writeAddress();
-  if (state.announcement !== announced) {
-    announced = state.announcement;
+  if (figures.announcement !== announced) {
+    announced = figures.announcement;
     announcement.textContent = announced;
   }
 }
@@ -199,13 +199,13 @@ function changed() {
 
 function onInput(event) {
   const id = event.target.id;
-  if (fields.includes(id)) {
+  if (id in figures.fields) {
     calc.type(id, event.target.value);
     changed();
-  } else if (skills.includes(id)) {
+  } else if (id in figures.skills) {
     calc.chooseSkill(id, event.target.value);
     changed();
-  } else if (lists.includes(id)) {
+  } else if (id in figures.results) {
     calc.chooseSpell(id, event.target.value);
     changed();
   }
@@ -228,23 +228,25 @@ function restore(fragment) {
 }
 
 function onHashChange() {
-  if (location.hash === '#' + state.fragment)
+  if (location.hash === '#' + figures.fragment)
     return;
   restore(location.hash.slice(1));
   changed();
 }
 
-// Whatever the visitor typed or chose before the script took over is handed on as well.
+// Whatever the visitor typed or chose before the script took over is handed on as well; the
+// start figures name the controls.
 function takeOverControls() {
-  for (const id of fields) {
+  const {fields, skills, results} = calc.figures();
+  for (const id in fields) {
     if (byId(id).value !== byId(id).defaultValue)
       calc.type(id, byId(id).value);
   }
-  for (const id of skills.concat(lists)) {
+  for (const id of Object.keys(skills).concat(Object.keys(results))) {
     const select = byId(id);
     const initial = [...select.options].find((option) => option.defaultSelected);
     if (initial && select.value !== initial.value)
-      (skills.includes(id) ? calc.chooseSkill : calc.chooseSpell).call(calc, id, select.value);
+      (id in skills ? calc.chooseSkill : calc.chooseSpell).call(calc, id, select.value);
   }
 }
 
@@ -263,7 +265,8 @@ function keepForOffline() {
     return;
   const register = () => navigator.serviceWorker.register('service-worker.js').catch(
       (reason) => console.warn('Arvandel will not work offline: ' + reason));
-  const whenIdle = () => (window.requestIdleCallback || setTimeout)(register, {timeout: 5000});
+  const whenIdle = () => /** @type {typeof requestIdleCallback} */ (
+      window.requestIdleCallback || setTimeout)(register, {timeout: 5000});
   if (document.readyState === 'complete')
     setTimeout(whenIdle, 2000);
   else

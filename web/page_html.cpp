@@ -26,18 +26,6 @@ std::string shownResult(SpellList list, const EverySpellRow &row) {
 
 } // namespace
 
-std::string_view key(HeroField field) {
-    return LinkKey(field);
-}
-
-std::string_view key(HeroSkill list) {
-    return LinkKey(list);
-}
-
-std::string_view key(SpellList list) {
-    return LinkKey(list);
-}
-
 std::optional<HeroField> fieldNamed(std::string_view wanted) {
     return named(heroFields, wanted);
 }
@@ -78,15 +66,13 @@ std::string pictureFile(std::string_view spellname) {
     return "spells/" + PictureName(spellname) + ".png";
 }
 
-std::string tableRows(const Calculator &calculator, SpellList list, SpellOrder order) {
-    const auto tables = calculator.spellTables(order);
-    const std::string &selected = calculator.result(list).spellname;
+std::string tableRows(const EverySpellTable &table, std::string_view selected) {
     std::string html;
-    for (const EverySpellRow &row : tables[static_cast<std::size_t>(list)].rows) {
+    for (const EverySpellRow &row : table.rows) {
         const std::string name = escaped(row.spellname);
         html += row.spellname == selected ? "<tr aria-current=\"true\">" : "<tr>";
         html += R"(<th scope="row"><button type="button">)" + name + "</button></th><td>" +
-                escaped(row.basePower) + "</td><td>" + escaped(shownResult(list, row)) +
+                escaped(row.basePower) + "</td><td>" + escaped(shownResult(table.list, row)) +
                 "</td></tr>";
     }
     return html;

@@ -8,11 +8,7 @@
 
 namespace arvandel::page {
 
-// The names by which the page, its links and its script call the calculator's inputs and lists
-// ("level", "magic", "damage", ...), and the element ids built from them.
-std::string_view key(HeroField field);
-std::string_view key(HeroSkill list);
-std::string_view key(SpellList list);
+// The inputs and lists by their link keys, by which the page's script calls them.
 std::optional<HeroField> fieldNamed(std::string_view wanted);
 std::optional<HeroSkill> skillNamed(std::string_view wanted);
 std::optional<SpellList> listNamed(std::string_view wanted);
@@ -26,6 +22,6 @@ std::string pictureFile(std::string_view spellname);
 // The rows of a list's table in the every-spell section, as HTML for its <tbody>: each spell's
 // name as a button that chooses it, its base power and its result, the selected spell's row
 // marked as current. Written at build time into the page and at run time by the page's script.
-std::string tableRows(const Calculator &calculator, SpellList list, SpellOrder order);
+std::string tableRows(const EverySpellTable &table, std::string_view selected);
 
 } // namespace arvandel::page

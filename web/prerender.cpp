@@ -55,15 +55,16 @@ int main() {
     };
 
     for (const HeroField field : heroFields)
-        add(page::key(field), page::escaped(calculator.text(field)));
+        add(LinkKey(field), page::escaped(calculator.text(field)));
     for (const HeroSkill list : heroSkills) {
         std::string options;
         for (const std::string_view level : Calculator::skillLevels())
             options += option(level, level == calculator.skill(list));
-        add(std::string(page::key(list)) + "_options", options);
+        add(std::string(LinkKey(list)) + "_options", options);
     }
+    const auto tables = calculator.spellTables(SpellOrder::StrongestFirst);
     for (const SpellList list : spellLists) {
-        const std::string prefix = std::string(page::key(list)) + '_';
+        const std::string prefix = std::string(LinkKey(list)) + '_';
         const SpellResult &shown = calculator.result(list);
         std::string options;
         for (const std::string &spellname : calculator.spells(list))
@@ -81,7 +82,8 @@ int main() {
         if (heading.ends_with(':'))
             heading.remove_suffix(1);
         add(prefix + "heading", page::escaped(heading));
-        add(prefix + "rows", page::tableRows(calculator, list, SpellOrder::StrongestFirst));
+        add(prefix + "rows",
+            page::tableRows(tables[static_cast<std::size_t>(list)], shown.spellname));
     }
     add("about_title", page::escaped(InformationTitle));
     std::string about;

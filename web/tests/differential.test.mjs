@@ -44,23 +44,24 @@ function outputs(core, inputs) {
       default: throw new Error(`unknown step ${kind}`);
       }
     });
-    const state = JSON.parse(calculator.state());
+    const figures = calculator.figures();
     const out = {
       answers,
       fields: Object.fromEntries(fields.map(
-          (field) => [field, [state.fields[field].text, state.fields[field].accepted]])),
-      skills: Object.fromEntries(skills.map((skill) => [skill, state.skills[skill]])),
+          (field) => [field, [figures.fields[field].text, figures.fields[field].accepted]])),
+      skills: Object.fromEntries(skills.map((skill) => [skill, figures.skills[skill]])),
       results: Object.fromEntries(lists.map((list) => {
-        const shown = state.results[list];
+        const shown = figures.results[list];
         return [list, [shown.spellname, shown.basePower, shown.caption, shown.result,
                        shown.explanation]];
       })),
-      announcement: state.announcement,
-      fragment: state.fragment,
+      announcement: figures.announcement,
+      fragment: figures.fragment,
     };
     if (inputs.tables) {
       const table = (strongestFirst) => {
-        const tables = JSON.parse(calculator.tables(strongestFirst));
+        // Built into the Node.js module alone.
+        const tables = core.tables(calculator, strongestFirst);
         return Object.fromEntries(lists.map((list) => [list, tables[list].map(
             (row) => [row.spellname, row.basePower, row.result, row.caption])]));
       };

@@ -10,7 +10,7 @@
 // The JSON is written as JavaScript's JSON.stringify writes it, so that both sides can be
 // compared byte for byte.
 #include "calculation/calculator.h"
-#include "web/json_text.h"
+#include "web/tests/json_text.h"
 
 #include <array>
 #include <cctype>
@@ -249,7 +249,7 @@ void appendKey(std::string &out, std::string_view key) {
     out += ':';
 }
 
-// The outputs' state part, in the order the test writes it from the module's state().
+// The outputs' state part, in the order the test writes it from the module's figures().
 void appendState(std::string &out, const Calculator &calculator) {
     out += "\"fields\":{";
     for (std::size_t i = 0; i < arvandel::heroFields.size(); ++i) {

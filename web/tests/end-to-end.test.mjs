@@ -313,6 +313,14 @@ for (const engine of engines) {
         await tab.press(' ');
         await tab.waitFor(() => document.getElementById('summon').value === 'Summon Wolf',
                           {message: 'Space on a row chooses its spell'});
+
+        // A keystroke rewrites the tables, in the order chosen: 40 × 2 × 1.7 = 136 at level 10.
+        await tab.retype('#level', '10');
+        await tab.waitFor(() => [...document.querySelectorAll('#damage-table tbody tr')]
+                                    .find((row) => row.cells[0].textContent.trim() === 'Fireball')
+                                    ?.cells[2].textContent.trim() === '136',
+                          {message: 'the tables follow a keystroke'});
+        assert.equal((await tableRows(tab, 'damage'))[0].cells[0], 'Magic Fist', 'catalogue order');
         await done();
       });
     });

@@ -24,8 +24,8 @@ inline std::string_view shortEscape(char c) {
 }
 
 // Appends text as a JSON string, exactly as JSON.stringify writes it: '"', '\\' and the controls
-// below U+0020 escaped, every other byte as it is (the text is UTF-8). The page's binding
-// answers in JSON, and the differential test compares the native table with it byte for byte.
+// below U+0020 escaped, every other byte as it is (the text is UTF-8), so that the differential
+// test can compare the native table with what it writes of the module's answers byte for byte.
 inline void appendJsonString(std::string &json, std::string_view text) {
     static constexpr std::string_view hex = "0123456789abcdef";
     json += '"';

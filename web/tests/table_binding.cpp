@@ -1,0 +1,39 @@
+// What only the tests ask of the core's module, built into its Node.js build alone: the page
+// itself gets its tables as HTML (tableRows).
+
+#include "web/binding.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+#include <string>
+
+namespace {
+
+using emscripten::val;
+
+// The every-spell tables as the differential test compares them with the native core's: for
+// each list's link key, its rows' figures.
+val tables(const arvandel::page::PageCalculator &calculator, bool strongestFirst) {
+    const auto order =
+        strongestFirst ? arvandel::SpellOrder::StrongestFirst : arvandel::SpellOrder::Catalogue;
+    val byList = val::object();
+    for (const arvandel::EverySpellTable &table : calculator.model().spellTables(order)) {
+        val rows = val::array();
+        for (const arvandel::EverySpellRow &row : table.rows) {
+            val shown = val::object();
+            shown.set("spellname", row.spellname);
+            shown.set("basePower", row.basePower);
+            shown.set("result", row.result);
+            shown.set("caption", row.caption);
+            rows.call<void>("push", shown);
+        }
+        byList.set(std::string(arvandel::LinkKey(table.list)), rows);
+    }
+    return byList;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(arvandel_tests) {
+    emscripten::function("tables", &tables);
+}
