@@ -30,38 +30,33 @@ const median = (values) => {
 const ms = (value) => `${value.toFixed(1)} ms`;
 
 // Watches the page for the next keystroke: resolves, once the three tables are rewritten, with
-// the times of its keydown, of the figures written, of the last write and of the frame after it.
+// the times of its keydown, of the figures written, of each table written and of the frame
+// drawn after the last.
 function watchKeystroke() {
   window.arvandelKeystroke = new Promise((resolve, reject) => {
-    let start = null;
-    addEventListener('keydown', (event) => { start = event.timeStamp; },
+    const lists = ['damage', 'spell', 'summon'];
+    const time = {start: null, figures: null, tables: {}};
+    addEventListener('keydown', (event) => { time.start = event.timeStamp; },
                      {capture: true, once: true});
-    const tables = ['damage', 'spell', 'summon'].map(
-        (list) => document.getElementById(`${list}-table`).tBodies[0]);
-    const results = ['damage', 'spell', 'summon'].map(
-        (list) => document.getElementById(`${list}-result`));
-    const written = new Set();
-    let figures = null;
-    let last = 0;
     const observer = new MutationObserver((records) => {
-      last = performance.now();
+      const now = performance.now();
       for (const record of records) {
-        if (figures === null && results.some((result) => result.contains(record.target)))
-          figures = last;
-        const table = tables.find((body) => body === record.target || body.contains(record.target));
-        if (table)
-          written.add(table);
+        for (const list of lists) {
+          if (document.getElementById(`${list}-result`).contains(record.target))
+            time.figures ??= now;
+          if (document.getElementById(`${list}-table`).tBodies[0].contains(record.target))
+            time.tables[list] ??= now;
+        }
       }
-      if (written.size < tables.length)
+      if (Object.keys(time.tables).length < lists.length)
         return;
       observer.disconnect();
       clearTimeout(timer);
-      requestAnimationFrame(() => setTimeout(() => resolve({start, figures, written: last,
-                                                             drawn: performance.now()})));
+      requestAnimationFrame(() => setTimeout(() => resolve({...time, drawn: performance.now()})));
     });
     const timer = setTimeout(() => {
       observer.disconnect();
-      reject(new Error(`only ${written.size} of the tables were rewritten`));
+      reject(new Error(`only the tables ${Object.keys(time.tables)} were rewritten`));
     }, 30000);
     observer.observe(document.body, {childList: true, subtree: true, characterData: true});
   });
@@ -107,9 +102,15 @@ try {
   await server.close();
 }
 
-const figures = times.map((time) => time.figures - time.start);
-const written = times.map((time) => time.written - time.start);
-const drawn = times.map((time) => time.drawn - time.start);
+const since = (at) => times.map((time) => at(time) - time.start);
+const rows = [
+  ['the figures written', since((time) => time.figures)],
+  ...['damage', 'spell', 'summon'].map(
+      (list) => [`the ${list} table written`, since((time) => time.tables[list])]),
+  ['the last table written', since((time) => Math.max(...Object.values(time.tables)))],
+  ['the frame drawn after it', since((time) => time.drawn)],
+];
+const written = rows.at(-2)[1];
 console.log(`\nOne keystroke in the level field, ${keystrokes} keystrokes after ${warmUp} more; ` +
             `headless Chromium, CPU slowed ${slowdown}×, 1280 × 900`);
 // Other work on the machine lengthens every figure; its load says how much there was.
@@ -120,8 +121,9 @@ console.log(stack ? 'With a stack of 10 creatures of 34 hit points.'
                   : 'Without a stack: this page has no fields for one.');
 console.log('| keydown to | median | worst |');
 console.log('| --- | --- | --- |');
-console.log(`| the figures written | ${ms(median(figures))} | ${ms(Math.max(...figures))} |`);
-console.log(`| the last table written | ${ms(median(written))} | ${ms(Math.max(...written))} |`);
-console.log(`| the frame after it | ${ms(median(drawn))} | ${ms(Math.max(...drawn))} |`);
-console.log(`Target: ${target} ms at most; ` +
-            `${Math.max(...written) <= target ? 'met' : 'not met'} by every keystroke's tables.`);
+for (const [what, values] of rows)
+  console.log(`| ${what} | ${ms(median(values))} | ${ms(Math.max(...values))} |`);
+const verdict = (value) => (value <= target ? 'met' : 'not met');
+console.log(`Target: ${target} ms at most to the last table written: ` +
+            `${verdict(median(written))} in the median, ${verdict(Math.max(...written))} in the ` +
+            'worst.');
