@@ -146,6 +146,12 @@ class PuppeteerTab extends Tab {
     await this.page.screenshot({path, fullPage});
   }
 
+  // Makes the page `width` × `height` CSS pixels; returns the width it has.
+  async resize(width, height) {
+    await this.page.setViewport({width, height});
+    return width;
+  }
+
   async close() {
     await this.page.close();
   }
@@ -229,6 +235,10 @@ async function launchFirefox(language) {
     extraPrefsFirefox: {
       'intl.accept_languages': language,
       'intl.locale.requested': language,
+      // Scroll bars that take room, as on a desktop without overlay scroll bars, so that a
+      // page too wide for the room beside one shows it (headless, they do so already; this
+      // keeps it so where GTK would lay them over the page).
+      'widget.gtk.overlay-scrollbars.enabled': false,
       // Nothing reaches out to the network.
       'app.update.enabled': false,
       'browser.safebrowsing.malware.enabled': false,
@@ -303,6 +313,12 @@ class WebDriverTab extends Tab {
 
   async screenshot(path) {
     writeFileSync(path, Buffer.from(await this.driver.takeScreenshot(), 'base64'));
+  }
+
+  // MiniBrowser's window is its page, with no frame or bars around it; it is never narrower
+  // than its toolbar once was (447 px), and says so in the width it returns.
+  async resize(width, height) {
+    return (await this.driver.manage().window().setRect({width, height})).width;
   }
 
   async close() {
