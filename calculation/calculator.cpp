@@ -25,9 +25,12 @@ template <typename Enum> constexpr std::size_t at(Enum value) {
 }
 
 // What a group shows for a spell, as its computation writes it: the base power goes through
-// the text of its label.
+// the text of its label. The explanation is written only where it is shown: a table of every
+// spell has no use for it, and it is most of a row's cost.
+enum class Explained { No, Yes };
 SpellResult figures(SpellList list, std::string_view spellname, double basePower,
-                    HeroModifiers hero, const NumberConvention &numbers, double &strength) {
+                    HeroModifiers hero, const NumberConvention &numbers, double &strength,
+                    Explained explained) {
     SpellResult shown;
     shown.spellname = spellname;
     shown.basePower = FormatNumber(basePower, numbers);
@@ -38,17 +41,20 @@ SpellResult figures(SpellList list, std::string_view spellname, double basePower
         hero.IsHolyWord = IsHolyWordSpell(spellname);
         strength = DirectDamage(base, hero);
         shown.result = FormatNumber(strength, numbers);
-        shown.explanation = DirectDamageExplanation(base, hero, numbers);
+        if (explained == Explained::Yes)
+            shown.explanation = DirectDamageExplanation(base, hero, numbers);
         break;
     case SpellList::Other:
         strength = SpellPower(base, hero);
         shown.result = FormatNumber(strength, numbers);
-        shown.explanation = SpellPowerExplanation(base, hero, numbers);
+        if (explained == Explained::Yes)
+            shown.explanation = SpellPowerExplanation(base, hero, numbers);
         break;
     case SpellList::Summoning:
         strength = CreatureCount(base, hero);
         shown.result = CreatureCountText(base, hero, numbers);
-        shown.explanation = CreatureCountExplanation(base, hero, numbers);
+        if (explained == Explained::Yes)
+            shown.explanation = CreatureCountExplanation(base, hero, numbers);
         break;
     }
     return shown;
@@ -172,8 +178,8 @@ void Calculator::update(SpellList list) {
     if (spell == nullptr)
         return;
     double strength = 0;
-    results[at(list)] =
-        figures(list, spell->Spellname, spell->BasePower, modifiers, numbers, strength);
+    results[at(list)] = figures(list, spell->Spellname, spell->BasePower, modifiers, numbers,
+                                strength, Explained::Yes);
 }
 
 void Calculator::HeroStatChange() {
@@ -253,8 +259,8 @@ std::array<EverySpellTable, spellLists.size()> Calculator::spellTables(SpellOrde
         for (const std::string &name : names[at(list)]) {
             const Spell *spell = Spells.findByName(name);
             EverySpellRow row;
-            const SpellResult shown =
-                figures(list, name, spell->BasePower, modifiers, numbers, row.strength);
+            const SpellResult shown = figures(list, name, spell->BasePower, modifiers, numbers,
+                                              row.strength, Explained::No);
             row.spellname = shown.spellname;
             row.basePower = shown.basePower;
             row.result = shown.result;

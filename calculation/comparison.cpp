@@ -193,16 +193,22 @@ std::array<ComparedTable, spellLists.size()> Comparison::spellTables(SpellOrder 
 }
 
 std::array<ComparedRow, spellLists.size()> Comparison::groups() const {
+    // The selected spells' rows, from the figures the heroes already show.
+    const auto rowOf = [](const SpellResult &shown) {
+        return EverySpellRow{.spellname = shown.spellname,
+                             .basePower = shown.basePower,
+                             .result = shown.result,
+                             .caption = shown.caption};
+    };
     std::array<ComparedRow, spellLists.size()> rows;
-    const auto tables = spellTables(SpellOrder::Catalogue);
     for (const SpellList list : spellLists) {
-        const auto &tableRows = tables[at(list)].rows;
-        const std::string &selected = a->result(list).spellname;
-        const auto row =
-            std::find_if(tableRows.begin(), tableRows.end(),
-                         [&](const ComparedRow &r) { return r.a.spellname == selected; });
-        if (row != tableRows.end())
-            rows[at(list)] = *row;
+        const EverySpellRow rowA = rowOf(a->result(list));
+        if (b) {
+            const EverySpellRow rowB = rowOf(b->result(list));
+            rows[at(list)] = compared(list, rowA, &rowB);
+        } else {
+            rows[at(list)] = compared(list, rowA, nullptr);
+        }
     }
     return rows;
 }
