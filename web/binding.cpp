@@ -98,9 +98,18 @@ void PageCalculator::swap() {
     comparison.swapHeroes();
 }
 
+void PageCalculator::compareWith(const std::string &fragment) {
+    tablesOrder.reset();
+    Calculator other(comparison.convention());
+    other.restore(fragment);
+    // Hero A's keys come first, and the first of a repeated key wins.
+    comparison.restore(comparison.heroA().fragment() + '&' +
+                       other.heroFragment(secondHeroKeyPrefix));
+}
+
 val PageCalculator::figures() const {
     const bool comparing = comparison.comparing();
-    std::array<HeroSide, 2> sides{HeroSide::A, HeroSide::B};
+    const std::array<HeroSide, 2> sides{HeroSide::A, HeroSide::B};
     const std::size_t heroes = comparing ? 2 : 1;
     val fields = val::object();
     val skills = val::object();
@@ -173,6 +182,7 @@ EMSCRIPTEN_BINDINGS(arvandel) {
         .function("restore", &PageCalculator::restore)
         .function("compare", &PageCalculator::compare)
         .function("swap", &PageCalculator::swap)
+        .function("compareWith", &PageCalculator::compareWith)
         .function("figures", &PageCalculator::figures)
         .function("tableRows", &PageCalculator::tableRows);
 }

@@ -23,6 +23,8 @@ public:
     void restore(const std::string &fragment);
     void compare(bool on);
     void swap();
+    // Compares hero A with the hero of another link (a kept set-up's), as hero B.
+    void compareWith(const std::string &fragment);
 
     // Everything the page shows for the calculator's state, in one answer to each change: each
     // field's text as typed and as taken (hero B's while comparing), the skills, the stack's
