@@ -1,8 +1,8 @@
 // Deciding with the page, in Chromium, Firefox and WebKit, each in an English and a German
 // browser: the kills of a stack (its line under the damage spell's explanation, a rejected
 // text, the tables' column), and a second hero side by side (the toggle, its inputs, the
-// difference, swapping, the table of both heroes, and the link). In Chromium alone: a kept
-// set-up opens as the second hero. Keys and clicks are real input events.
+// difference, swapping, the table of both heroes, and the link). In the first engine alone: a
+// kept set-up opens as the second hero. Keys and clicks are real input events.
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 import {launch, languages} from './engines.mjs';
@@ -154,7 +154,7 @@ for (const engine of engines) {
                             {message: 'the name dialog opens'});
           await tab.press('Enter');
           await tab.waitFor(() => document.querySelector(
-                                '#setups-list button[data-action="compare"]'),
+                                '#setups-list button[data-action="compare"]') !== null,
                             {message: 'the set-up is kept'});
           await tab.evaluate(() => { location.hash = '#level=5&magic=3&artefact=10&damage=Fireball'; });
           await waitForResults(tab, ['102', null, null]);
