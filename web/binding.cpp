@@ -123,8 +123,7 @@ val PageCalculator::figures() const {
     }
     val stack = val::object();
     for (const StackField field : stackFields) {
-        val shown =
-            fieldFigures(comparison.stackText(field), comparison.acceptedStackText(field));
+        val shown = fieldFigures(comparison.stackText(field), comparison.acceptedStackText(field));
         shown.set("hint", comparison.stackHint(field));
         stack.set(key(field), shown);
     }

@@ -159,7 +159,9 @@ export function keepSetUps({fragment, defaultName, open, compare}) {
   let openId = null;
   try {
     openId = sessionStorage.getItem(openKey);
-  } catch {} // kept for this visit alone then
+  } catch {
+    // kept for this visit alone then
+  }
   let undoing = null;
   let naming = null;
 
@@ -171,7 +173,9 @@ export function keepSetUps({fragment, defaultName, open, compare}) {
     openId = id;
     try {
       sessionStorage.setItem(openKey, id);
-    } catch {}
+    } catch {
+      // kept for this visit alone then
+    }
   }
 
   // One button of an item, named for the set-up it acts on.

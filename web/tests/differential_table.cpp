@@ -117,8 +117,9 @@ const std::vector<std::string> hardTexts{
 
 // Texts for a stack's fields: whole numbers at the edges of the range, and what is rejected.
 const std::vector<std::string> stackTexts{
-    "34", "10", "1", "999999", "1000000", "0", " 25 ", "\t7", "34,0", "34.0", "-3", "+3", "1e30",
-    std::string(40, '9'), "", " ", "007", "\u0663", "12a",
+    "34",  "10",   "1",    "999999", "1000000", "0",    " 25 ",
+    "\t7", "34,0", "34.0", "-3",     "+3",      "1e30", std::string(40, '9'),
+    "",    " ",    "007",  "\u0663", "12a",
 };
 
 class Row {
@@ -222,8 +223,8 @@ public:
 
     // Hero B's keys and the stack's, now and then, after a link's own.
     std::string moreKeys() {
-        static const std::array<std::string_view, 6> heroKeys{
-            "b-level", "b-magic", "b-sorcery", "b-artefact", "b-class", "b-grail"};
+        static const std::array<std::string_view, 6> heroKeys{"b-level",    "b-magic", "b-sorcery",
+                                                              "b-artefact", "b-class", "b-grail"};
         std::string link;
         if (chance(35)) {
             const int items = static_cast<int>(below(4)) + 1;
@@ -360,8 +361,8 @@ void appendState(std::string &out, const Comparison &comparison) {
         appendKey(out, spellListNames[i]);
         out += '[';
         for (const std::string *part :
-             {&shown.spellname, &shown.basePower, &shown.caption, &shown.result,
-              &shown.explanation, &group.resultB, &group.difference}) {
+             {&shown.spellname, &shown.basePower, &shown.caption, &shown.result, &shown.explanation,
+              &group.resultB, &group.difference}) {
             if (part != &shown.spellname)
                 out += ',';
             arvandel::appendJsonString(out, *part);
@@ -400,9 +401,8 @@ void appendTables(std::string &out, const Comparison &comparison) {
                 const std::string none;
                 out += r > 0 ? ",[" : "[";
                 for (const std::string *part :
-                     {&row.spellname, &row.basePower, &row.result, &row.caption,
-                      &compared.resultB, &compared.difference,
-                      compared.killsA ? &compared.killsA->text : &none,
+                     {&row.spellname, &row.basePower, &row.result, &row.caption, &compared.resultB,
+                      &compared.difference, compared.killsA ? &compared.killsA->text : &none,
                       compared.killsB ? &compared.killsB->text : &none,
                       &compared.killsDifference}) {
                     if (part != &row.spellname)
