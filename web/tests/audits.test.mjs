@@ -218,7 +218,11 @@ describe('Chromium audits', {timeout: 300000}, () => {
       await tab.selectAll();
       await tab.type('12');
       await waitForResults(tab, ['44', '66', '14'], 'level 12, typed after a tap');
-      // A tap on a row of the tables chooses its spell.
+      // A tap on a row of the tables chooses its spell, once the table has followed the level
+      // (the tables are rewritten after the results, which would take the button away).
+      await tab.waitFor(() => [...document.querySelectorAll('#damage-table tbody tr')].some(
+          (row) => row.cells[0].textContent.trim() === 'Fireball' &&
+                   row.cells[2].textContent === '88'));
       const button = await tab.page.evaluateHandle(() => [...document.querySelectorAll(
           '#damage-table tbody button')].find((button) => button.textContent.trim() === 'Fireball'));
       await button.evaluate((element) => element.scrollIntoView({block: 'center'}));
