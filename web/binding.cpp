@@ -154,6 +154,7 @@ val PageCalculator::figures() const {
     figures.set("results", results);
     figures.set("announcement", comparison.announcement());
     figures.set("fragment", comparison.fragment());
+    figures.set("summary", comparison.summary());
     return figures;
 }
 

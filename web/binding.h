@@ -30,8 +30,8 @@ public:
     // field's text as typed and as taken (hero B's while comparing), the skills, the stack's
     // fields with their hints, and each list's selected spell with its picture and figures,
     // B's and the difference while comparing, the kills with a stack; by their link keys in
-    // the window's order; the announcement and the link's fragment. A plain object that can
-    // gain members; web/core.d.ts declares its shape.
+    // the window's order; the announcement, the link's fragment and a name for the set-up. A
+    // plain object that can gain members; web/core.d.ts declares its shape.
     [[nodiscard]] emscripten::val figures() const;
 
     // The <tbody> HTML of a list's table, "" for a list that does not exist. The page asks for

@@ -7,7 +7,6 @@ declare module '*@ARVANDEL_CORE_JS@' {
 
 // The kept set-ups' module (setups.js), loaded by the page once its figures are shown.
 declare module '*@ARVANDEL_SETUPS_JS@' {
-  export function summaryOf(fragment: string, decimal?: string): string;
   export function keepSetUps(callbacks: {
     fragment: () => string,
     defaultName: () => string,

@@ -46,6 +46,8 @@ export interface Figures {
   results: Record<string, ResultFigures>;
   announcement: string;
   fragment: string;
+  // A name for the set-up: "Level 12, magic 3, sorcery 2".
+  summary: string;
 }
 
 export interface Calculator {

@@ -354,7 +354,7 @@ async function keepSetUps() {
     const setups = await import('./@ARVANDEL_SETUPS_JS@');
     setups.keepSetUps({
       fragment: () => figures.fragment,
-      defaultName: () => setups.summaryOf(figures.fragment, convention.decimal),
+      defaultName: () => figures.summary,
       open: (fragment) => {
         restore(fragment);
         changed();

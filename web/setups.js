@@ -24,15 +24,6 @@ const fileReaders = {1: listOfSetups};
 
 const byId = (id) => document.getElementById(id);
 
-// The hero in a few words, from a link's fragment: "Level 12, magic 3, sorcery 2".
-export function summaryOf(fragment, decimal = '.') {
-  const keys = new URLSearchParams(fragment);
-  const summary = ['level', 'magic', 'sorcery'].filter((key) => keys.has(key))
-                      .map((key) => `${key} ${keys.get(key).replace('.', decimal)}`)
-                      .join(', ') || 'set-up';
-  return summary.charAt(0).toUpperCase() + summary.slice(1);
-}
-
 const nameLength = (name) => [...name].length;
 
 // Why `entry` (from a file) is no set-up, or '' where it is one.

@@ -67,6 +67,7 @@ function outputs(core, inputs) {
       })),
       announcement: figures.announcement,
       fragment: figures.fragment,
+      summary: figures.summary,
     };
     if (inputs.tables) {
       const table = (strongestFirst) => {

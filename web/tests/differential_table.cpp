@@ -9,9 +9,9 @@
 // for the steps that answer nothing), whether the calculator compares, the fields' texts as
 // typed and as accepted (hero B's too while comparing), the skills, the stack's fields with
 // their hints, the three results with hero B's, the differences and the kills, the
-// announcement and the fragment, and on some rows the every-spell tables in both orders.
-// The JSON is written as JavaScript's JSON.stringify writes it, so that both sides can be
-// compared byte for byte.
+// announcement, the fragment and the set-up's summary, and on some rows the every-spell tables
+// in both orders. The JSON is written as JavaScript's JSON.stringify writes it, so that both
+// sides can be compared byte for byte.
 #include "calculation/comparison.h"
 #include "web/tests/json_text.h"
 
@@ -379,6 +379,8 @@ void appendState(std::string &out, const Comparison &comparison) {
     arvandel::appendJsonString(out, comparison.announcement());
     out += ",\"fragment\":";
     arvandel::appendJsonString(out, comparison.fragment());
+    out += ",\"summary\":";
+    arvandel::appendJsonString(out, comparison.summary());
 }
 
 void appendTables(std::string &out, const Comparison &comparison) {
