@@ -20,8 +20,8 @@ export default [
   {ignores: ['build*/', '.cache/', '**/node_modules/']},
   js.configs.recommended,
   {
-    // Loaded by the page as a module.
-    files: ['web/page.js'],
+    // Loaded by the page as modules.
+    files: ['web/page.js', 'web/setups.js'],
     languageOptions: {sourceType: 'module', globals: globals.browser},
   },
   {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <emscripten/bind.h>
+#include <string_view>
 
 namespace arvandel::page {
 
@@ -18,53 +19,119 @@ SpellOrder order(bool strongestFirst) {
     return strongestFirst ? SpellOrder::StrongestFirst : SpellOrder::Catalogue;
 }
 
-// The figures name each input and list by its link key, which is its control's id on the page.
-template <typename Input> std::string key(Input input) {
-    return std::string(LinkKey(input));
+// The figures name each input and list by its link key, which is its control's id on the page;
+// hero B's inputs by theirs, "b-level".
+template <typename Input> std::string key(Input input, HeroSide side = HeroSide::A) {
+    const std::string_view prefix = side == HeroSide::B ? secondHeroKeyPrefix : "";
+    return std::string(prefix) + std::string(LinkKey(input));
+}
+
+// The hero a key names, and the key without B's prefix.
+HeroSide sideOf(std::string_view &name) {
+    if (!name.starts_with(secondHeroKeyPrefix))
+        return HeroSide::A;
+    name.remove_prefix(secondHeroKeyPrefix.size());
+    return HeroSide::B;
+}
+
+val fieldFigures(const std::string &text, const std::string &accepted) {
+    val shown = val::object();
+    shown.set("text", text);
+    shown.set("accepted", accepted);
+    return shown;
+}
+
+// Kills as the page shows them, null without a stack.
+val killsFigures(const std::optional<Kills> &kills) {
+    if (!kills)
+        return val::null();
+    val shown = val::object();
+    shown.set("text", kills->text);
+    shown.set("wounded", kills->wounded);
+    shown.set("explanation", kills->explanation);
+    return shown;
 }
 
 } // namespace
 
 PageCalculator::PageCalculator(std::string decimal, std::string minus)
-    : calculator(NumberConvention{std::move(decimal), std::move(minus)}) {}
+    : comparison(NumberConvention{std::move(decimal), std::move(minus)}) {}
 
 bool PageCalculator::type(const std::string &field, const std::string &text) {
     tablesOrder.reset();
-    const auto found = fieldNamed(field);
-    return found && calculator.type(*found, text);
+    for (const StackField stackField : stackFields) {
+        if (LinkKey(stackField) == field)
+            return comparison.typeStack(stackField, text);
+    }
+    std::string_view name = field;
+    const HeroSide side = sideOf(name);
+    const auto found = fieldNamed(name);
+    return found && comparison.type(side, *found, text);
 }
 
 bool PageCalculator::chooseSkill(const std::string &list, const std::string &level) {
     tablesOrder.reset();
-    const auto found = skillNamed(list);
-    return found && calculator.chooseSkill(*found, level);
+    std::string_view name = list;
+    const HeroSide side = sideOf(name);
+    const auto found = skillNamed(name);
+    return found && comparison.chooseSkill(side, *found, level);
 }
 
 bool PageCalculator::chooseSpell(const std::string &list, const std::string &spellname) {
     tablesOrder.reset();
     const auto found = listNamed(list);
-    return found && calculator.chooseSpell(*found, spellname);
+    return found && comparison.chooseSpell(*found, spellname);
 }
 
 void PageCalculator::restore(const std::string &fragment) {
     tablesOrder.reset();
-    calculator.restore(fragment);
+    comparison.restore(fragment);
+}
+
+void PageCalculator::compare(bool on) {
+    tablesOrder.reset();
+    comparison.compare(on);
+}
+
+void PageCalculator::swap() {
+    tablesOrder.reset();
+    comparison.swapHeroes();
+}
+
+void PageCalculator::compareWith(const std::string &fragment) {
+    tablesOrder.reset();
+    Calculator other(comparison.convention());
+    other.restore(fragment);
+    // Hero A's keys come first, and the first of a repeated key wins.
+    comparison.restore(comparison.heroA().fragment() + '&' +
+                       other.heroFragment(secondHeroKeyPrefix));
 }
 
 val PageCalculator::figures() const {
+    const bool comparing = comparison.comparing();
+    const std::array<HeroSide, 2> sides{HeroSide::A, HeroSide::B};
+    const std::size_t heroes = comparing ? 2 : 1;
     val fields = val::object();
-    for (const HeroField field : heroFields) {
-        val shown = val::object();
-        shown.set("text", calculator.text(field));
-        shown.set("accepted", calculator.acceptedText(field));
-        fields.set(key(field), shown);
-    }
     val skills = val::object();
-    for (const HeroSkill skill : heroSkills)
-        skills.set(key(skill), calculator.skill(skill));
+    for (std::size_t i = 0; i < heroes; ++i) {
+        const Calculator &hero = comparison.hero(sides[i]);
+        for (const HeroField field : heroFields)
+            fields.set(key(field, sides[i]),
+                       fieldFigures(hero.text(field), hero.acceptedText(field)));
+        for (const HeroSkill skill : heroSkills)
+            skills.set(key(skill, sides[i]), hero.skill(skill));
+    }
+    val stack = val::object();
+    for (const StackField field : stackFields) {
+        val shown = fieldFigures(comparison.stackText(field), comparison.acceptedStackText(field));
+        shown.set("hint", comparison.stackHint(field));
+        stack.set(key(field), shown);
+    }
+    const auto groups = comparison.groups();
     val results = val::object();
     for (const SpellList list : spellLists) {
-        const SpellResult &result = calculator.result(list);
+        const SpellResult &result = comparison.heroA().result(list);
+        const ComparedRow &group = groups[static_cast<std::size_t>(list)];
         val shown = val::object();
         shown.set("spellname", result.spellname);
         shown.set("picture", pictureFile(result.spellname));
@@ -72,14 +139,22 @@ val PageCalculator::figures() const {
         shown.set("caption", result.caption);
         shown.set("result", result.result);
         shown.set("explanation", result.explanation);
+        shown.set("resultB", group.resultB);
+        shown.set("difference", group.difference);
+        shown.set("killsA", killsFigures(group.killsA));
+        shown.set("killsB", killsFigures(group.killsB));
+        shown.set("killsDifference", group.killsDifference);
         results.set(key(list), shown);
     }
     val figures = val::object();
+    figures.set("comparing", comparing);
     figures.set("fields", fields);
     figures.set("skills", skills);
+    figures.set("stack", stack);
     figures.set("results", results);
-    figures.set("announcement", calculator.announcement());
-    figures.set("fragment", calculator.fragment());
+    figures.set("announcement", comparison.announcement());
+    figures.set("fragment", comparison.fragment());
+    figures.set("summary", comparison.summary());
     return figures;
 }
 
@@ -88,11 +163,11 @@ std::string PageCalculator::tableRows(const std::string &list, bool strongestFir
     if (!found)
         return {};
     if (tablesOrder != order(strongestFirst)) {
-        tables = calculator.spellTables(order(strongestFirst));
+        tables = comparison.spellTables(order(strongestFirst));
         tablesOrder = order(strongestFirst);
     }
     return page::tableRows(tables[static_cast<std::size_t>(*found)],
-                           calculator.result(*found).spellname);
+                           comparison.heroA().result(*found).spellname, comparison.comparing());
 }
 
 } // namespace arvandel::page
@@ -105,6 +180,9 @@ EMSCRIPTEN_BINDINGS(arvandel) {
         .function("chooseSkill", &PageCalculator::chooseSkill)
         .function("chooseSpell", &PageCalculator::chooseSpell)
         .function("restore", &PageCalculator::restore)
+        .function("compare", &PageCalculator::compare)
+        .function("swap", &PageCalculator::swap)
+        .function("compareWith", &PageCalculator::compareWith)
         .function("figures", &PageCalculator::figures)
         .function("tableRows", &PageCalculator::tableRows);
 }

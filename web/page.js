@@ -72,9 +72,9 @@ function newCalculator() {
 }
 
 // A rejected text keeps the last figures; the field says so, and which value is still in use.
-function showField(id) {
+// A hero's field gets its hint from here, a stack field's from the core.
+function showField(id, field, hintText) {
   const input = byId(id);
-  const field = figures.fields[id];
   if (input.value !== field.text)
     input.value = field.text;
   const rejected = field.text !== field.accepted;
@@ -99,11 +99,36 @@ function showField(id) {
     hint.append(of, document.createElement('span'));
     input.parentElement.append(hint);
   }
-  setText(hint.lastChild,
+  setText(hint.lastChild, hintText ??
           `Not a value this field takes; the figures still use ${field.accepted}. ` +
               `Type a number, with “${convention.decimal}” before any decimals.`);
   input.setAttribute('aria-invalid', 'true');
   input.setAttribute('aria-describedby', hint.id);
+}
+
+// The headings a list's table has beyond its own three: hero B's result and the difference
+// while comparing, the kills in the damage table while a stack is given.
+function extraHeadings(list) {
+  const headings = figures.comparing ? ['Second hero', 'Difference'] : [];
+  if (figures.results[list].killsA)
+    headings.push(...(figures.comparing ? ['Kills', 'Second hero’s kills'] : ['Kills']));
+  return headings;
+}
+
+function showHeadings(list) {
+  const row = byId(list + '-table').tHead.rows[0];
+  const wanted = extraHeadings(list);
+  const shown = [...row.cells].slice(3).map((cell) => cell.textContent);
+  if (shown.join('\n') === wanted.join('\n'))
+    return;
+  while (row.cells.length > 3)
+    row.deleteCell(3);
+  for (const text of wanted) {
+    const heading = document.createElement('th');
+    heading.scope = 'col';
+    heading.textContent = text;
+    row.append(heading);
+  }
 }
 
 // A table's rows come from the core as HTML; a focused row's button keeps the focus.
@@ -115,6 +140,7 @@ function showTable(list, strongest) {
     return;
   const focused = body.contains(document.activeElement) ? document.activeElement.textContent
                                                        : null;
+  showHeadings(list);
   body.innerHTML = rows;
   shownRows[list] = rows;
   if (focused !== null) {
@@ -143,7 +169,9 @@ async function showTables() {
 function show() {
   figures = calc.figures();
   for (const id in figures.fields)
-    showField(id);
+    showField(id, figures.fields[id]);
+  for (const id in figures.stack)
+    showField(id, figures.stack[id], figures.stack[id].hint);
   for (const id in figures.skills) {
     if (byId(id).value !== figures.skills[id])
       byId(id).value = figures.skills[id];
@@ -162,7 +190,43 @@ function show() {
     if (picture.alt !== shown.spellname)
       picture.alt = shown.spellname;
   }
+  showKills();
+  showComparison();
   showTables();
+}
+
+// How many creatures of the stack the selected damage spell kills, beside the stack's fields,
+// and how that came about, as a line of its own under the damage spell's explanation.
+function showKills() {
+  const kills = figures.results.damage.killsA;
+  const line = byId('damage-kills');
+  const output = byId('kills');
+  line.hidden = output.hidden = !kills;
+  if (!kills)
+    return;
+  setText(line, kills.explanation);
+  setText(output, kills.wounded ? `${kills.text}, ${kills.wounded}` : kills.text);
+}
+
+// The second hero's inputs, and the table of both heroes' figures, while comparing.
+function showComparison() {
+  const comparing = figures.comparing;
+  const toggle = byId('compare');
+  if (toggle.getAttribute('aria-pressed') !== String(comparing))
+    toggle.setAttribute('aria-pressed', String(comparing));
+  byId('swap').hidden = byId('hero-b').hidden = byId('comparison').hidden = !comparing;
+  if (!comparing)
+    return;
+  // A cell holds a figure and, with a stack, the kills on a line of its own.
+  const lines = (...parts) => parts.filter(Boolean).join('\n');
+  for (const list in figures.results) {
+    const shown = figures.results[list];
+    setText(byId(list + '-compared-spell'), shown.spellname);
+    setText(byId(list + '-compared-a'), lines(shown.result, shown.killsA?.text));
+    setText(byId(list + '-compared-b'), lines(shown.resultB, shown.killsB?.text));
+    setText(byId(list + '-compared-difference'),
+            lines(shown.difference, shown.killsA && shown.killsDifference));
+  }
 }
 
 function writeAddress() {
@@ -199,7 +263,7 @@ function changed() {
 
 function onInput(event) {
   const id = event.target.id;
-  if (id in figures.fields) {
+  if (id in figures.fields || id in figures.stack) {
     calc.type(id, event.target.value);
     changed();
   } else if (id in figures.skills) {
@@ -209,6 +273,16 @@ function onInput(event) {
     calc.chooseSpell(id, event.target.value);
     changed();
   }
+}
+
+function onCompare() {
+  calc.compare(!figures.comparing);
+  changed();
+}
+
+function onSwap() {
+  calc.swap();
+  changed();
 }
 
 function onTableClick(event) {
@@ -279,13 +353,16 @@ async function keepSetUps() {
   try {
     const setups = await import('./@ARVANDEL_SETUPS_JS@');
     setups.keepSetUps({
-      fragment: () => state.fragment,
-      defaultName: () => setups.summaryOf(state.fragment, convention.decimal),
+      fragment: () => figures.fragment,
+      defaultName: () => figures.summary,
       open: (fragment) => {
         restore(fragment);
         changed();
       },
-      compare: null,
+      compare: (fragment) => {
+        calc.compareWith(fragment);
+        changed();
+      },
     });
   } catch (error) {
     console.warn('Arvandel cannot keep set-ups: ' + error);
@@ -313,8 +390,12 @@ async function start() {
     takeOverControls();
   show();
   form.addEventListener('input', onInput);
+  byId('decide').addEventListener('input', onInput);
   // Enter in a field would send the form somewhere; every keystroke has computed already.
   form.addEventListener('submit', (event) => event.preventDefault());
+  byId('compare').addEventListener('click', onCompare);
+  byId('swap').addEventListener('click', onSwap);
+  byId('decide').hidden = false;
   order.addEventListener('change', showTables);
   byId('every-spell').addEventListener('click', onTableClick);
   window.addEventListener('hashchange', onHashChange);

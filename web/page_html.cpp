@@ -66,14 +66,23 @@ std::string pictureFile(std::string_view spellname) {
     return "spells/" + PictureName(spellname) + ".png";
 }
 
-std::string tableRows(const EverySpellTable &table, std::string_view selected) {
+std::string tableRows(const ComparedTable &table, std::string_view selected, bool comparing) {
+    const auto cell = [](std::string_view text) { return "<td>" + escaped(text) + "</td>"; };
     std::string html;
-    for (const EverySpellRow &row : table.rows) {
+    for (const ComparedRow &compared : table.rows) {
+        const EverySpellRow &row = compared.a;
         const std::string name = escaped(row.spellname);
         html += row.spellname == selected ? "<tr aria-current=\"true\">" : "<tr>";
-        html += R"(<th scope="row"><button type="button">)" + name + "</button></th><td>" +
-                escaped(row.basePower) + "</td><td>" + escaped(shownResult(table.list, row)) +
-                "</td></tr>";
+        html += R"(<th scope="row"><button type="button">)" + name + "</button></th>" +
+                cell(row.basePower) + cell(shownResult(table.list, row));
+        if (comparing)
+            html += cell(compared.resultB) + cell(compared.difference);
+        if (compared.killsA) {
+            html += cell(compared.killsA->text);
+            if (comparing)
+                html += cell(compared.killsB ? compared.killsB->text : std::string());
+        }
+        html += "</tr>";
     }
     return html;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculation/calculator.h"
+#include "calculation/comparison.h"
 
 #include <optional>
 #include <string>
@@ -20,8 +20,10 @@ std::string escaped(std::string_view text);
 std::string pictureFile(std::string_view spellname);
 
 // The rows of a list's table in the every-spell section, as HTML for its <tbody>: each spell's
-// name as a button that chooses it, its base power and its result, the selected spell's row
-// marked as current. Written at build time into the page and at run time by the page's script.
-std::string tableRows(const EverySpellTable &table, std::string_view selected);
+// name as a button that chooses it, its base power and its result, while comparing hero B's
+// result and the difference, with a stack the kills (hero B's too while comparing); the
+// selected spell's row marked as current. Written at build time into the page and at run time
+// by the page's script.
+std::string tableRows(const ComparedTable &table, std::string_view selected, bool comparing);
 
 } // namespace arvandel::page

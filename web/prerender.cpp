@@ -6,6 +6,7 @@
 // template (index.html.in) names the ones it uses.
 
 #include "calculation/calculator.h"
+#include "calculation/comparison.h"
 #include "calculation/information.h"
 #include "web/page_html.h"
 
@@ -48,7 +49,8 @@ std::string option(std::string_view item, bool selected) {
 } // namespace
 
 int main() {
-    const Calculator calculator(plainConvention);
+    const Comparison comparison(plainConvention);
+    const Calculator &calculator = comparison.heroA();
     bool written = true;
     const auto add = [&written](std::string_view name, std::string_view value) {
         written = write(name, value) && written;
@@ -62,7 +64,7 @@ int main() {
             options += option(level, level == calculator.skill(list));
         add(std::string(LinkKey(list)) + "_options", options);
     }
-    const auto tables = calculator.spellTables(SpellOrder::StrongestFirst);
+    const auto tables = comparison.spellTables(SpellOrder::StrongestFirst);
     for (const SpellList list : spellLists) {
         const std::string prefix = std::string(LinkKey(list)) + '_';
         const SpellResult &shown = calculator.result(list);
@@ -83,7 +85,7 @@ int main() {
             heading.remove_suffix(1);
         add(prefix + "heading", page::escaped(heading));
         add(prefix + "rows",
-            page::tableRows(tables[static_cast<std::size_t>(list)], shown.spellname));
+            page::tableRows(tables[static_cast<std::size_t>(list)], shown.spellname, false));
     }
     add("about_title", page::escaped(InformationTitle));
     std::string about;

@@ -24,15 +24,6 @@ const fileReaders = {1: listOfSetups};
 
 const byId = (id) => document.getElementById(id);
 
-// The hero in a few words, from a link's fragment: "Level 12, magic 3, sorcery 2".
-export function summaryOf(fragment, decimal = '.') {
-  const keys = new URLSearchParams(fragment);
-  const summary = ['level', 'magic', 'sorcery'].filter((key) => keys.has(key))
-                      .map((key) => `${key} ${keys.get(key).replace('.', decimal)}`)
-                      .join(', ') || 'set-up';
-  return summary.charAt(0).toUpperCase() + summary.slice(1);
-}
-
 const nameLength = (name) => [...name].length;
 
 // Why `entry` (from a file) is no set-up, or '' where it is one.
@@ -159,7 +150,9 @@ export function keepSetUps({fragment, defaultName, open, compare}) {
   let openId = null;
   try {
     openId = sessionStorage.getItem(openKey);
-  } catch {} // kept for this visit alone then
+  } catch {
+    // kept for this visit alone then
+  }
   let undoing = null;
   let naming = null;
 
@@ -171,7 +164,9 @@ export function keepSetUps({fragment, defaultName, open, compare}) {
     openId = id;
     try {
       sessionStorage.setItem(openKey, id);
-    } catch {}
+    } catch {
+      // kept for this visit alone then
+    }
   }
 
   // One button of an item, named for the set-up it acts on.

@@ -116,6 +116,27 @@ describe('Chromium audits', {timeout: 300000}, () => {
     await small.close();
   });
 
+  it('has no WCAG 2.1 A or AA violation with a stack, a second hero and kept set-ups, on a ' +
+     'desktop and at a phone\'s size', async () => {
+    const link = '#level=5&magic=3&artefact=10&damage=Fireball&b-artefact=20&target-hp=34' +
+                 '&target-count=10';
+    for (const viewport of [undefined, {width: 390, height: 844, ...phone}]) {
+      const tab = await open(link, viewport ? {viewport} : {});
+      await tab.waitFor(() => !document.getElementById('setups').hidden &&
+                              !document.getElementById('comparison').hidden);
+      await tab.evaluate(() => localStorage.clear());
+      await tab.click('#setups-keep');
+      await tab.waitFor(() => document.getElementById('setup-name-dialog').open);
+      await tab.press('Enter');
+      await tab.waitFor(() => document.querySelectorAll('#setups-list li').length === 1);
+      await tab.retype('#target-count', '10.0');
+      await tab.waitFor(() => document.getElementById('target-count-hint') !== null);
+      await axe(tab, `with a stack, a second hero and a kept set-up${viewport ? ' on a phone' : ''}`);
+      await tab.evaluate(() => localStorage.clear());
+      await tab.close();
+    }
+  });
+
   it('names every control by its caption in the accessibility tree and reads the results',
      async () => {
     const tab = await open();
@@ -197,7 +218,11 @@ describe('Chromium audits', {timeout: 300000}, () => {
       await tab.selectAll();
       await tab.type('12');
       await waitForResults(tab, ['44', '66', '14'], 'level 12, typed after a tap');
-      // A tap on a row of the tables chooses its spell.
+      // A tap on a row of the tables chooses its spell, once the table has followed the level
+      // (the tables are rewritten after the results, which would take the button away).
+      await tab.waitFor(() => [...document.querySelectorAll('#damage-table tbody tr')].some(
+          (row) => row.cells[0].textContent.trim() === 'Fireball' &&
+                   row.cells[2].textContent === '88'));
       const button = await tab.page.evaluateHandle(() => [...document.querySelectorAll(
           '#damage-table tbody button')].find((button) => button.textContent.trim() === 'Fireball'));
       await button.evaluate((element) => element.scrollIntoView({block: 'center'}));

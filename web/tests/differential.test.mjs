@@ -1,4 +1,5 @@
-// The core compiled to WebAssembly gives the same answers as the native core, byte for byte:
+// The core compiled to WebAssembly gives the same answers as the native core, byte for byte, for
+// one hero or two compared, with or without a stack:
 // the native program arvandel_differential_table (differential_table.cpp) writes rows of random
 // inputs, the hard number texts among them, with the native core's outputs; the page's core
 // module, in its build for Node.js, is given each row's inputs and must write the same outputs.
@@ -16,8 +17,7 @@ import {it} from 'node:test';
 import {site} from './site.mjs';
 
 const lists = ['damage', 'spell', 'summon'];
-const fields = ['level', 'artefact', 'class', 'grail'];
-const skills = ['magic', 'sorcery'];
+const stackFields = ['target-hp', 'target-count'];
 
 // The Node.js build of the core module, beside the built page (build-web/node/).
 function nodeCore() {
@@ -40,30 +40,42 @@ function outputs(core, inputs) {
       case 'type': return calculator.type(...args);
       case 'skill': return calculator.chooseSkill(...args);
       case 'spell': return calculator.chooseSpell(...args);
+      case 'compare': calculator.compare(...args); return null;
+      case 'swap': calculator.swap(); return null;
       case 'restore': calculator.restore(...args); return null;
       default: throw new Error(`unknown step ${kind}`);
       }
     });
     const figures = calculator.figures();
+    const kills = (shown) => shown && [shown.text, shown.wounded, shown.explanation];
     const out = {
       answers,
-      fields: Object.fromEntries(fields.map(
-          (field) => [field, [figures.fields[field].text, figures.fields[field].accepted]])),
-      skills: Object.fromEntries(skills.map((skill) => [skill, figures.skills[skill]])),
+      comparing: figures.comparing,
+      // Hero A's fields and skills, then hero B's ("b-level") while comparing.
+      fields: Object.fromEntries(Object.entries(figures.fields).map(
+          ([field, shown]) => [field, [shown.text, shown.accepted]])),
+      skills: Object.fromEntries(Object.entries(figures.skills)),
+      stack: Object.fromEntries(stackFields.map((field) => {
+        const shown = figures.stack[field];
+        return [field, [shown.text, shown.accepted, shown.hint]];
+      })),
       results: Object.fromEntries(lists.map((list) => {
         const shown = figures.results[list];
         return [list, [shown.spellname, shown.basePower, shown.caption, shown.result,
-                       shown.explanation]];
+                       shown.explanation, shown.resultB, shown.difference, kills(shown.killsA),
+                       kills(shown.killsB), shown.killsDifference]];
       })),
       announcement: figures.announcement,
       fragment: figures.fragment,
+      summary: figures.summary,
     };
     if (inputs.tables) {
       const table = (strongestFirst) => {
         // Built into the Node.js module alone.
         const tables = core.tables(calculator, strongestFirst);
         return Object.fromEntries(lists.map((list) => [list, tables[list].map(
-            (row) => [row.spellname, row.basePower, row.result, row.caption])]));
+            (row) => [row.spellname, row.basePower, row.result, row.caption, row.resultB,
+                      row.difference, row.killsA, row.killsB, row.killsDifference])]));
       };
       out.tables = {strongest: table(true), catalogue: table(false)};
     }

@@ -3,13 +3,16 @@
 // inputs, must write the same bytes (web/tests/differential.test.mjs).
 //   arvandel_differential_table [ROWS] [SEED]      (10000 rows, seed 2026 by default)
 // One row is one line: the inputs as JSON, a tab, the outputs as JSON. The inputs are a number
-// convention and steps for a fresh calculator: ["type", field, text], ["skill", list, level],
-// ["spell", list, name], ["restore", fragment]. The outputs are each step's answer (null for
-// a restore), then the fields' texts as typed and as accepted, the skills, the three results,
-// the announcement and the fragment, and on some rows the every-spell tables in both orders.
-// The JSON is written as JavaScript's JSON.stringify writes it, so that both sides can be
-// compared byte for byte.
-#include "calculation/calculator.h"
+// convention and steps for a fresh calculator: ["type", field, text] (a hero's field, hero B's
+// "b-level", or a stack's "target-hp"), ["skill", list, level], ["spell", list, name],
+// ["compare", on], ["swap"], ["restore", fragment]. The outputs are each step's answer (null
+// for the steps that answer nothing), whether the calculator compares, the fields' texts as
+// typed and as accepted (hero B's too while comparing), the skills, the stack's fields with
+// their hints, the three results with hero B's, the differences and the kills, the
+// announcement, the fragment and the set-up's summary, and on some rows the every-spell tables
+// in both orders. The JSON is written as JavaScript's JSON.stringify writes it, so that both
+// sides can be compared byte for byte.
+#include "calculation/comparison.h"
 #include "web/tests/json_text.h"
 
 #include <array>
@@ -17,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -25,6 +29,8 @@
 namespace {
 
 using arvandel::Calculator;
+using arvandel::Comparison;
+using arvandel::HeroSide;
 using arvandel::NumberConvention;
 using arvandel::SpellList;
 
@@ -32,6 +38,8 @@ using arvandel::SpellList;
 constexpr std::array<std::string_view, 4> fieldNames{"level", "artefact", "class", "grail"};
 constexpr std::array<std::string_view, 2> skillNames{"magic", "sorcery"};
 constexpr std::array<std::string_view, 3> spellListNames{"damage", "spell", "summon"};
+
+constexpr std::string_view secondHero = "b-";
 
 constexpr std::string_view minusSign = "\u2212";
 
@@ -105,6 +113,13 @@ const std::vector<std::string> hardTexts{
     "12.5" + std::string(200, '0'),
     "\xC3\xA9",      // "é"
     "5\xE2\x80\x8B", // with a zero-width space
+};
+
+// Texts for a stack's fields: whole numbers at the edges of the range, and what is rejected.
+const std::vector<std::string> stackTexts{
+    "34",  "10",   "1",    "999999", "1000000", "0",    " 25 ",
+    "\t7", "34,0", "34.0", "-3",     "+3",      "1e30", std::string(40, '9'),
+    "",    " ",    "007",  "\u0663", "12a",
 };
 
 class Row {
@@ -206,6 +221,28 @@ public:
         return out;
     }
 
+    // Hero B's keys and the stack's, now and then, after a link's own.
+    std::string moreKeys() {
+        static const std::array<std::string_view, 6> heroKeys{"b-level",    "b-magic", "b-sorcery",
+                                                              "b-artefact", "b-class", "b-grail"};
+        std::string link;
+        if (chance(35)) {
+            const int items = static_cast<int>(below(4)) + 1;
+            for (int i = 0; i < items; ++i) {
+                const std::string_view key = pick(heroKeys);
+                link += '&';
+                link += key;
+                link += '=';
+                link += encoded(key == "b-magic" || key == "b-sorcery" ? skillLevel() : number());
+            }
+        }
+        if (chance(35))
+            link += "&target-hp=" + encoded(pick(stackTexts));
+        if (chance(35))
+            link += "&target-count=" + encoded(pick(stackTexts));
+        return link;
+    }
+
     // A link's fragment: some of the keys in any order, with values a link may hold, and now
     // and then something no link should.
     std::string fragment(const Calculator &calculator) {
@@ -237,7 +274,7 @@ public:
             if (chance(3))
                 link += pick(broken);
         }
-        return link;
+        return link + moreKeys();
     }
 
 private:
@@ -249,48 +286,104 @@ void appendKey(std::string &out, std::string_view key) {
     out += ':';
 }
 
+// Kills as the module's figures give them: null without a stack.
+void appendKills(std::string &out, const std::optional<arvandel::Kills> &kills) {
+    if (!kills) {
+        out += "null";
+        return;
+    }
+    out += '[';
+    arvandel::appendJsonString(out, kills->text);
+    out += ',';
+    arvandel::appendJsonString(out, kills->wounded);
+    out += ',';
+    arvandel::appendJsonString(out, kills->explanation);
+    out += ']';
+}
+
 // The outputs' state part, in the order the test writes it from the module's figures().
-void appendState(std::string &out, const Calculator &calculator) {
-    out += "\"fields\":{";
-    for (std::size_t i = 0; i < arvandel::heroFields.size(); ++i) {
-        if (i > 0)
+void appendState(std::string &out, const Comparison &comparison) {
+    const bool comparing = comparison.comparing();
+    out += comparing ? "\"comparing\":true" : "\"comparing\":false";
+    std::vector<HeroSide> sides{HeroSide::A};
+    if (comparing)
+        sides.push_back(HeroSide::B);
+    const auto prefix = [](HeroSide side) {
+        return std::string(side == HeroSide::B ? secondHero : "");
+    };
+    out += ",\"fields\":{";
+    bool first = true;
+    for (const HeroSide side : sides) {
+        const Calculator &hero = comparison.hero(side);
+        for (std::size_t i = 0; i < arvandel::heroFields.size(); ++i) {
+            if (!first)
+                out += ',';
+            first = false;
+            appendKey(out, prefix(side) + std::string(fieldNames[i]));
+            out += '[';
+            arvandel::appendJsonString(out, hero.text(arvandel::heroFields[i]));
             out += ',';
-        appendKey(out, fieldNames[i]);
-        out += '[';
-        arvandel::appendJsonString(out, calculator.text(arvandel::heroFields[i]));
-        out += ',';
-        arvandel::appendJsonString(out, calculator.acceptedText(arvandel::heroFields[i]));
-        out += ']';
+            arvandel::appendJsonString(out, hero.acceptedText(arvandel::heroFields[i]));
+            out += ']';
+        }
     }
     out += "},\"skills\":{";
-    for (std::size_t i = 0; i < arvandel::heroSkills.size(); ++i) {
-        if (i > 0)
+    first = true;
+    for (const HeroSide side : sides) {
+        for (std::size_t i = 0; i < arvandel::heroSkills.size(); ++i) {
+            if (!first)
+                out += ',';
+            first = false;
+            appendKey(out, prefix(side) + std::string(skillNames[i]));
+            arvandel::appendJsonString(out, comparison.hero(side).skill(arvandel::heroSkills[i]));
+        }
+    }
+    out += "},\"stack\":{";
+    for (const arvandel::StackField field : arvandel::stackFields) {
+        if (field != arvandel::stackFields.front())
             out += ',';
-        appendKey(out, skillNames[i]);
-        arvandel::appendJsonString(out, calculator.skill(arvandel::heroSkills[i]));
+        appendKey(out, arvandel::LinkKey(field));
+        out += '[';
+        arvandel::appendJsonString(out, comparison.stackText(field));
+        out += ',';
+        arvandel::appendJsonString(out, comparison.acceptedStackText(field));
+        out += ',';
+        arvandel::appendJsonString(out, comparison.stackHint(field));
+        out += ']';
     }
     out += "},\"results\":{";
+    const auto groups = comparison.groups();
     for (std::size_t i = 0; i < arvandel::spellLists.size(); ++i) {
         if (i > 0)
             out += ',';
-        const arvandel::SpellResult &shown = calculator.result(arvandel::spellLists[i]);
+        const arvandel::SpellResult &shown = comparison.heroA().result(arvandel::spellLists[i]);
+        const arvandel::ComparedRow &group = groups[i];
         appendKey(out, spellListNames[i]);
         out += '[';
-        for (const std::string *part : {&shown.spellname, &shown.basePower, &shown.caption,
-                                        &shown.result, &shown.explanation}) {
+        for (const std::string *part :
+             {&shown.spellname, &shown.basePower, &shown.caption, &shown.result, &shown.explanation,
+              &group.resultB, &group.difference}) {
             if (part != &shown.spellname)
                 out += ',';
             arvandel::appendJsonString(out, *part);
         }
+        out += ',';
+        appendKills(out, group.killsA);
+        out += ',';
+        appendKills(out, group.killsB);
+        out += ',';
+        arvandel::appendJsonString(out, group.killsDifference);
         out += ']';
     }
     out += "},\"announcement\":";
-    arvandel::appendJsonString(out, calculator.announcement());
+    arvandel::appendJsonString(out, comparison.announcement());
     out += ",\"fragment\":";
-    arvandel::appendJsonString(out, calculator.fragment());
+    arvandel::appendJsonString(out, comparison.fragment());
+    out += ",\"summary\":";
+    arvandel::appendJsonString(out, comparison.summary());
 }
 
-void appendTables(std::string &out, const Calculator &calculator) {
+void appendTables(std::string &out, const Comparison &comparison) {
     out += ",\"tables\":{";
     for (const auto order :
          {arvandel::SpellOrder::StrongestFirst, arvandel::SpellOrder::Catalogue}) {
@@ -298,22 +391,26 @@ void appendTables(std::string &out, const Calculator &calculator) {
             out += ',';
         appendKey(out, order == arvandel::SpellOrder::StrongestFirst ? "strongest" : "catalogue");
         out += '{';
-        const auto tables = calculator.spellTables(order);
+        const auto tables = comparison.spellTables(order);
         for (std::size_t i = 0; i < tables.size(); ++i) {
             if (i > 0)
                 out += ',';
             appendKey(out, spellListNames[i]);
             out += '[';
             for (std::size_t r = 0; r < tables[i].rows.size(); ++r) {
-                const arvandel::EverySpellRow &row = tables[i].rows[r];
+                const arvandel::ComparedRow &compared = tables[i].rows[r];
+                const arvandel::EverySpellRow &row = compared.a;
+                const std::string none;
                 out += r > 0 ? ",[" : "[";
-                arvandel::appendJsonString(out, row.spellname);
-                out += ',';
-                arvandel::appendJsonString(out, row.basePower);
-                out += ',';
-                arvandel::appendJsonString(out, row.result);
-                out += ',';
-                arvandel::appendJsonString(out, row.caption);
+                for (const std::string *part :
+                     {&row.spellname, &row.basePower, &row.result, &row.caption, &compared.resultB,
+                      &compared.difference, compared.killsA ? &compared.killsA->text : &none,
+                      compared.killsB ? &compared.killsB->text : &none,
+                      &compared.killsDifference}) {
+                    if (part != &row.spellname)
+                        out += ',';
+                    arvandel::appendJsonString(out, *part);
+                }
                 out += ']';
             }
             out += ']';
@@ -333,7 +430,7 @@ int main(int argc, char **argv) {
     for (long n = 0; n < rows; ++n) {
         Row row(random);
         const NumberConvention &numbers = row.pick(conventions);
-        Calculator calculator(numbers);
+        Comparison comparison(numbers);
         std::string inputs = "{\"decimal\":";
         arvandel::appendJsonString(inputs, numbers.decimal);
         inputs += ",\"minus\":";
@@ -348,26 +445,50 @@ int main(int argc, char **argv) {
             }
             const std::uint64_t kind = row.below(100);
             bool answer = false;
-            if (kind < 50) {
-                const std::size_t field = row.below(fieldNames.size());
-                const std::string text = row.fieldText(numbers);
-                answer = calculator.type(arvandel::heroFields[field], text);
+            // Hero B's inputs now and then, whether or not the calculator compares.
+            const HeroSide side = row.chance(30) ? HeroSide::B : HeroSide::A;
+            const std::string prefix(side == HeroSide::B ? secondHero : "");
+            if (kind < 45 && row.chance(25)) {
+                const arvandel::StackField field = row.pick(arvandel::stackFields);
+                const std::string text =
+                    row.chance(70) ? row.pick(stackTexts) : row.fieldText(numbers);
+                answer = comparison.typeStack(field, text);
                 inputs += "[\"type\",";
-                arvandel::appendJsonString(inputs, fieldNames[field]);
+                arvandel::appendJsonString(inputs, arvandel::LinkKey(field));
                 inputs += ',';
                 arvandel::appendJsonString(inputs, text);
-            } else if (kind < 62) {
+            } else if (kind < 45) {
+                const std::size_t field = row.below(fieldNames.size());
+                const std::string text = row.fieldText(numbers);
+                answer = comparison.type(side, arvandel::heroFields[field], text);
+                inputs += "[\"type\",";
+                arvandel::appendJsonString(inputs, prefix + std::string(fieldNames[field]));
+                inputs += ',';
+                arvandel::appendJsonString(inputs, text);
+            } else if (kind < 57) {
                 const std::size_t list = row.below(skillNames.size());
                 const std::string level = row.skillLevel();
-                answer = calculator.chooseSkill(arvandel::heroSkills[list], level);
+                answer = comparison.chooseSkill(side, arvandel::heroSkills[list], level);
                 inputs += "[\"skill\",";
-                arvandel::appendJsonString(inputs, skillNames[list]);
+                arvandel::appendJsonString(inputs, prefix + std::string(skillNames[list]));
                 inputs += ',';
                 arvandel::appendJsonString(inputs, level);
+            } else if (kind < 64) {
+                const bool on = row.chance(70);
+                comparison.compare(on);
+                inputs += on ? "[\"compare\",true]" : "[\"compare\",false]";
+                answers += "null";
+                continue;
+            } else if (kind < 68) {
+                comparison.swapHeroes();
+                inputs += "[\"swap\"]";
+                answers += "null";
+                continue;
             } else if (kind < 80) {
                 const std::size_t list = row.below(spellListNames.size());
-                const std::string name = row.spellName(calculator, arvandel::spellLists[list]);
-                answer = calculator.chooseSpell(arvandel::spellLists[list], name);
+                const std::string name =
+                    row.spellName(comparison.heroA(), arvandel::spellLists[list]);
+                answer = comparison.chooseSpell(arvandel::spellLists[list], name);
                 inputs += "[\"spell\",";
                 arvandel::appendJsonString(inputs, spellListNames[list]);
                 inputs += ',';
@@ -376,13 +497,13 @@ int main(int argc, char **argv) {
                 // Half of the links come from another calculator, as a shared link does.
                 std::string link;
                 if (row.chance(50)) {
-                    link = row.fragment(calculator);
+                    link = row.fragment(comparison.heroA());
                 } else {
-                    Calculator other(arvandel::plainConvention);
-                    other.restore(row.fragment(calculator));
+                    Comparison other(arvandel::plainConvention);
+                    other.restore(row.fragment(comparison.heroA()));
                     link = other.fragment();
                 }
-                calculator.restore(link);
+                comparison.restore(link);
                 inputs += "[\"restore\",";
                 arvandel::appendJsonString(inputs, link);
                 answers += "null";
@@ -395,9 +516,9 @@ int main(int argc, char **argv) {
         const bool tables = n % 97 == 0;
         inputs += tables ? "],\"tables\":true}" : "],\"tables\":false}";
         answers += "],";
-        appendState(answers, calculator);
+        appendState(answers, comparison);
         if (tables)
-            appendTables(answers, calculator);
+            appendTables(answers, comparison);
         answers += '}';
         out += inputs;
         out += '\t';
