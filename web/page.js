@@ -151,17 +151,18 @@ function showTable(list, strongest) {
   }
 }
 
-// The tables follow the figures a table a turn, so that neither the start nor a keystroke holds
-// the page for long; a change meanwhile starts them over.
+// The tables follow the figures in a turn of their own, so that the figures are shown first and
+// neither turn holds the page for long; a change meanwhile starts them over. One turn for the
+// three: a turn apiece let the browser draw between them, which more than doubled the time to the
+// last table on a slow phone.
 async function showTables() {
   const asked = ++tablesAsked;
   const strongest = order.value !== 'catalogue';
-  for (const list in figures.results) {
-    await nextTurn();
-    if (asked !== tablesAsked)
-      return;
+  await nextTurn();
+  if (asked !== tablesAsked)
+    return;
+  for (const list in figures.results)
     showTable(list, strongest);
-  }
 }
 
 // Writes the calculator's state into the page: a field's text is rewritten only where it

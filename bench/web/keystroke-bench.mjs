@@ -5,7 +5,7 @@
 // (34 hit points, 10 creatures) first, so that every table carries its widest rows. Then a
 // character is typed into the level field, alternately 5 and 9, so that every figure and every
 // row changes. A keystroke's time runs from its keydown event to the last of the three
-// every-spell tables written (the page writes them a turn apiece, after the figures), and to
+// every-spell tables written (the page writes them in a turn after the figures), and to
 // the frame drawn after that. Prints the median and the worst over the keystrokes, after a
 // few that warm the page up.
 import {loadavg} from 'node:os';
