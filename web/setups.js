@@ -237,6 +237,16 @@ export function keepSetUps({fragment, defaultName, open, compare}) {
     return entries;
   }
 
+  // The kept set-ups, or null where they cannot be read, which is said.
+  function loadOrSay() {
+    try {
+      return load();
+    } catch (error) {
+      say(error.message);
+      return null;
+    }
+  }
+
   // Reads the stored list, lets `modify` change it, and writes it back. `modify` returns what
   // to say once written, or {unchanged: what to say} where nothing is to be written. Returns
   // whether it was written.
@@ -339,13 +349,9 @@ export function keepSetUps({fragment, defaultName, open, compare}) {
       return;
     endUndo();
     const key = button.closest('li').dataset.key;
-    let entries;
-    try {
-      entries = load();
-    } catch (error) {
-      say(error.message);
+    const entries = loadOrSay();
+    if (!entries)
       return;
-    }
     const entry = entries[find(entries, key)];
     if (!entry) {
       show();
@@ -402,13 +408,9 @@ export function keepSetUps({fragment, defaultName, open, compare}) {
 
   byId('setups-export').addEventListener('click', () => {
     endUndo();
-    let entries;
-    try {
-      entries = load();
-    } catch (error) {
-      say(error.message);
+    const entries = loadOrSay();
+    if (!entries)
       return;
-    }
     const readable = entries.filter((entry) => entry.raw === undefined);
     if (readable.length === 0) {
       say('There is no set-up to export.');
