@@ -46,14 +46,15 @@ std::vector<std::string> secondHeroKeys() {
 
 std::string Difference(std::string_view shownA, std::string_view shownB,
                        const NumberConvention &convention) {
-    const std::optional<ShownDecimal> exact = exactDifference(shownA, shownB, convention);
-    if (!exact)
+    const auto a = ShownDecimal::read(shownA, convention);
+    const auto b = ShownDecimal::read(shownB, convention);
+    if (!a || !b)
         return {};
-    std::string text = signedText(exact->roundedToSignificant(shownDigits), convention);
-    const ShownDecimal a = *ShownDecimal::read(shownA, convention);
-    if (a.isZero())
+    const ShownDecimal exact = *b - *a;
+    std::string text = signedText(exact.roundedToSignificant(shownDigits), convention);
+    if (a->isZero())
         return text;
-    const ShownDecimal percent = *exact->timesPowerOfTen(2).dividedBy(a.magnitude(), 1);
+    const ShownDecimal percent = *exact.timesPowerOfTen(2).dividedBy(a->magnitude(), 1);
     return text + " (" + signedText(percent, convention) + " %)";
 }
 
@@ -75,6 +76,13 @@ void Comparison::compare(bool on) {
     } else if (!on) {
         b.reset();
     }
+}
+
+void Comparison::compareWith(std::string_view fragment) {
+    Calculator other(convention());
+    other.restore(fragment);
+    // Hero A's keys come first, and the first of a repeated key wins.
+    restore(a->fragment() + '&' + other.heroFragment(secondHeroKeyPrefix));
 }
 
 void Comparison::swapHeroes() {

@@ -61,6 +61,9 @@ public:
     // which removes hero B. Starting while comparing, or stopping while not, changes nothing.
     void compare(bool on);
     [[nodiscard]] bool comparing() const { return b != nullptr; }
+    // Compares hero A with the hero of another link (a kept set-up's), as hero B; the spells
+    // and the stack stay as they are.
+    void compareWith(std::string_view fragment);
     // Hero A becomes hero B and hero B hero A; nothing happens while not comparing.
     void swapHeroes();
 

@@ -100,11 +100,7 @@ void PageCalculator::swap() {
 
 void PageCalculator::compareWith(const std::string &fragment) {
     tablesOrder.reset();
-    Calculator other(comparison.convention());
-    other.restore(fragment);
-    // Hero A's keys come first, and the first of a repeated key wins.
-    comparison.restore(comparison.heroA().fragment() + '&' +
-                       other.heroFragment(secondHeroKeyPrefix));
+    comparison.compareWith(fragment);
 }
 
 val PageCalculator::figures() const {

@@ -23,7 +23,6 @@ public:
     void restore(const std::string &fragment);
     void compare(bool on);
     void swap();
-    // Compares hero A with the hero of another link (a kept set-up's), as hero B.
     void compareWith(const std::string &fragment);
 
     // Everything the page shows for the calculator's state, in one answer to each change: each
@@ -35,7 +34,7 @@ public:
     [[nodiscard]] emscripten::val figures() const;
 
     // The <tbody> HTML of a list's table, "" for a list that does not exist. The page asks for
-    // the three tables a turn apart; they are computed together once per change and order.
+    // the three tables one after another; they are computed together once per change and order.
     [[nodiscard]] std::string tableRows(const std::string &list, bool strongestFirst);
 
     [[nodiscard]] const Comparison &model() const { return comparison; }

@@ -333,6 +333,20 @@ TEST_CASE("hero B starts as a copy of hero A and shares the selected spells") {
     CHECK(comparison.summary() == "Level 7, magic 3, sorcery 0");
 }
 
+TEST_CASE("another link's hero is compared as hero B, the spells and the stack kept") {
+    Comparison comparison(english);
+    comparison.restore(fireball + "&target-hp=34&target-count=10");
+    comparison.compareWith("level=7&sorcery=2&grail=5&damage=Lightning&target-hp=1");
+    REQUIRE(comparison.heroB() != nullptr);
+    CHECK(comparison.heroB()->acceptedText(HeroField::Level) == "7");
+    CHECK(comparison.heroB()->skill(HeroSkill::Magic) == "0");
+    CHECK(comparison.heroB()->skill(HeroSkill::Sorcery) == "2");
+    CHECK(comparison.heroB()->acceptedText(HeroField::Grail) == "5");
+    CHECK(comparison.heroB()->result(SpellList::Damage).spellname == "Fireball");
+    CHECK(comparison.heroA().acceptedText(HeroField::Level) == "5");
+    CHECK(comparison.acceptedStackText(StackField::HitPoints) == "34");
+}
+
 TEST_CASE("the tables compare every spell, ordered by hero A") {
     Comparison comparison(german);
     comparison.restore(fireball + "&b-level=6&target-hp=34&target-count=10");
